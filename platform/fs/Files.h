@@ -1,0 +1,108 @@
+#pragma once
+// File operations on Windows paths of the current machine, with Windows semantics: DOS
+// attributes and creation time kept with the file, deletion refused while a file is held open
+// by a process of the layer or is read-only. Functions return true/false (or nothing) like the
+// Windows calls they stand for; none throws.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lorvane::fs {
+
+// DOS attribute bits.
+inline constexpr std::uint32_t kAttrReadOnly = 0x01;
+inline constexpr std::uint32_t kAttrHidden = 0x02;
+inline constexpr std::uint32_t kAttrSystem = 0x04;
+inline constexpr std::uint32_t kAttrDirectory = 0x10;
+inline constexpr std::uint32_t kAttrArchive = 0x20;
+inline constexpr std::uint32_t kAttrNormal = 0x80;
+inline constexpr std::uint32_t kInvalidAttributes = 0xFFFFFFFF;
+
+// A FILETIME: 100-nanosecond intervals since 1601-01-01 UTC.
+using FileTime = std::uint64_t;
+FileTime FileTimeNow();
+
+struct FileStatus {
+  bool isFolder = false;
+  std::uint32_t attributes = kAttrNormal;  // kAttrDirectory set for folders
+  std::uint64_t size = 0;
+  FileTime creationTime = 0;
+  FileTime lastWriteTime = 0;
+};
+
+// Status of a file or folder, nothing when it does not exist.
+std::optional<FileStatus> GetStatus(std::string_view path);
+bool Exists(std::string_view path);
+// GetFileAttributes: kInvalidAttributes when absent.
+std::uint32_t GetAttributes(std::string_view path);
+// SetFileAttributes: kAttrNormal (or 0) clears all; read-only also clears the host write bit.
+bool SetAttributes(std::string_view path, std::uint32_t attributes);
+// Sets the times given; an absent time stays as it is.
+bool SetFileTimes(std::string_view path, std::optional<FileTime> creation,
+                  std::optional<FileTime> lastWrite);
+
+bool CreateFolder(std::string_view path);  // one folder; its parent must exist
+bool RemoveFolder(std::string_view path);  // one empty folder
+// CopyFile: copies bytes, attributes and times; fails if the target exists and failIfExists.
+bool CopyFile(std::string_view source, std::string_view target, bool failIfExists);
+// DeleteFile: fails on a folder, a read-only file and a file held by a process.
+bool DeleteFile(std::string_view path);
+
+struct FoundFile {
+  std::string name;  // GBK, no folder
+  FileStatus status;
+};
+// FindFirstFile/FindNextFile over a pattern whose last component may hold * and ? ("dir\*.*"
+// matches every name, "." and ".." included, as on Windows).
+std::vector<FoundFile> FindFiles(std::string_view pattern);
+
+// The running program's own path as a Windows path (GetModuleFileName).
+std::string ModuleFileName();
+// Holds the running program's executable so that it cannot be deleted while it runs.
+void HoldRunningProgram();
+
+// An open file. Every open file holds the file against deletion until it is closed.
+class File {
+ public:
+  enum class Mode {
+    Read,         // shared reading of an existing file
+    Write,        // create or truncate for writing
+    ReadWrite,    // open an existing file for reading and writing
+    Append,       // create if missing, write at the end
+  };
+
+  File() = default;
+  ~File();
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  // Text mode turns "\n" into "\r\n" on write and "\r\n" into "\n" on read.
+  bool Open(std::string_view path, Mode mode, bool textMode = false);
+  bool IsOpen() const { return fd_ >= 0; }
+  void Close();
+
+  // Bytes read (0 at the end), or -1 on error.
+  std::int64_t Read(void* buffer, std::size_t count);
+  // True when every byte was written.
+  bool Write(const void* data, std::size_t count);
+  bool Write(std::string_view data) { return Write(data.data(), data.size()); }
+  bool Flush();
+  // Absolute position; false when it cannot be set.
+  bool Seek(std::int64_t offset);
+  // Seek relative to the end (offset <= 0).
+  bool SeekFromEnd(std::int64_t offset);
+  std::int64_t Position() const;
+  std::int64_t Size() const;
+
+ private:
+  int fd_ = -1;
+  bool text_ = false;
+  bool pendingCr_ = false;  // text-mode read: a "\r" held back at a buffer's end
+  std::string path_;
+};
+
+}  // namespace lorvane::fs

@@ -1,0 +1,77 @@
+#pragma once
+// The machine: one host folder that stands for one Windows PC (its drives, registry and user
+// profile). Windows paths are GBK byte strings; host paths are UTF-8 std::filesystem paths.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lorvane::fs {
+
+enum class DriveType { NoRootDir, Fixed, Removable, Remote, CdRom, RamDisk };
+
+// "fixed", "removable", "remote", "cdrom", "ramdisk" and back.
+std::optional<DriveType> ParseDriveType(std::string_view name);
+std::string_view DriveTypeName(DriveType type);
+// The Windows GetDriveType number of a type (0 unknown .. 6 ramdisk; 1 no root).
+unsigned DriveTypeCode(DriveType type);
+
+struct Drive {
+  std::filesystem::path hostFolder;
+  DriveType type = DriveType::Fixed;
+};
+
+class Machine {
+ public:
+  // Opens the machine at root, creating it with its defaults when it does not exist yet.
+  explicit Machine(std::filesystem::path root);
+
+  // The machine of this process: LORVANE_MACHINE, else $XDG_DATA_HOME/lorvane/machine
+  // (~/.local/share/lorvane/machine). Created on first use.
+  static Machine& Current();
+  // Forgets the current machine so the next Current() reads the environment again (tests).
+  static void ResetCurrent();
+  static std::filesystem::path DefaultRoot();
+
+  const std::filesystem::path& Root() const { return root_; }
+  // Profile user name (the host user's name).
+  const std::string& UserName() const { return userName_; }
+
+  // Drive table: letter (upper case) to host folder and type. Z: is the host's root.
+  const std::map<char, Drive>& Drives() const { return drives_; }
+  DriveType GetDriveType(char letter) const;
+  // Adds or replaces a drive and saves the settings file.
+  void SetDrive(char letter, const std::filesystem::path& hostFolder, DriveType type);
+
+  // Host path of a Windows path (GBK), or nothing when the path has no drive that exists.
+  // Components are matched exactly, else ignoring ASCII case; "." and ".." are folded and
+  // never climb above the drive's root.
+  std::optional<std::filesystem::path> HostPath(std::string_view winPath) const;
+  // Windows path (GBK) of a host path: the drive whose folder holds it most closely.
+  std::optional<std::string> WinPath(const std::filesystem::path& hostPath) const;
+
+  // Folders, GBK, without trailing backslash (C:\WINDOWS, C:\WINDOWS\system32).
+  std::string WindowsFolder() const;
+  std::string SystemFolder() const;
+  // The temp folder as GetTempPath gives it: with a trailing backslash (C:\WINDOWS\Temp\).
+  std::string TempFolder() const;
+  // C:\Documents and Settings\<user>
+  std::string ProfileFolder() const;
+
+  // Files of the machine itself.
+  std::filesystem::path RegistryFile() const { return root_ / "registry.reg"; }
+  std::filesystem::path SettingsFile() const { return root_ / "machine.toml"; }
+
+ private:
+  void CreateDefaults();
+  void LoadSettings();
+  void SaveSettings() const;
+
+  std::filesystem::path root_;
+  std::string userName_;
+  std::map<char, Drive> drives_;
+};
+
+}  // namespace lorvane::fs
