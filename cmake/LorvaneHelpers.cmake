@@ -9,3 +9,5 @@ function(lorvane_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=default.warning=false")
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/LorvaneResources.cmake)

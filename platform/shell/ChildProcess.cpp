@@ -1,0 +1,77 @@
+#include "platform/shell/ChildProcess.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <utility>
+
+extern char** environ;
+
+namespace lorvane::shell {
+namespace {
+
+// Children that were left running, reaped when they have ended so they do not linger.
+std::vector<pid_t>& Unwaited() {
+  static std::vector<pid_t> pids;
+  return pids;
+}
+
+void ReapEnded() {
+  auto& pids = Unwaited();
+  std::erase_if(pids, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+// posix_spawn attributes and file actions, destroyed on scope exit.
+class SpawnSetup {
+ public:
+  SpawnSetup() { posix_spawn_file_actions_init(&actions_); }
+  ~SpawnSetup() { posix_spawn_file_actions_destroy(&actions_); }
+  SpawnSetup(const SpawnSetup&) = delete;
+  SpawnSetup& operator=(const SpawnSetup&) = delete;
+  bool ChangeFolder(const std::filesystem::path& folder) {
+    return posix_spawn_file_actions_addchdir_np(&actions_, folder.c_str()) == 0;
+  }
+  const posix_spawn_file_actions_t* Actions() const { return &actions_; }
+
+ private:
+  posix_spawn_file_actions_t actions_;
+};
+
+}  // namespace
+
+std::optional<ChildProcess> ChildProcess::Start(const std::filesystem::path& program,
+                                                const std::vector<std::string>& argv,
+                                                const std::filesystem::path& workingFolder) {
+  ReapEnded();
+  SpawnSetup setup;
+  if (!workingFolder.empty() && !setup.ChangeFolder(workingFolder)) return std::nullopt;
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, program.c_str(), setup.Actions(), nullptr, args.data(), environ) != 0)
+    return std::nullopt;
+  return ChildProcess(pid);
+}
+
+ChildProcess::ChildProcess(ChildProcess&& other) noexcept
+    : pid_(std::exchange(other.pid_, -1)) {}
+
+ChildProcess::~ChildProcess() {
+  if (pid_ > 0) Unwaited().push_back(pid_);
+}
+
+int ChildProcess::Wait() {
+  if (pid_ <= 0) return -1;
+  int status = 0;
+  pid_t rc;
+  do {
+    rc = waitpid(pid_, &status, 0);
+  } while (rc < 0 && errno == EINTR);
+  pid_ = -1;
+  if (rc < 0) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace lorvane::shell

@@ -1,0 +1,37 @@
+#pragma once
+// A host program started with posix_spawn from an argument vector (never through a shell),
+// in a chosen working folder, with this process's environment.
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lorvane::shell {
+
+class ChildProcess {
+ public:
+  // Starts program with argv (argv[0] included); nothing when it cannot be started, the
+  // working folder included (a missing folder, no permission).
+  static std::optional<ChildProcess> Start(const std::filesystem::path& program,
+                                           const std::vector<std::string>& argv,
+                                           const std::filesystem::path& workingFolder = {});
+
+  ChildProcess(ChildProcess&& other) noexcept;
+  ChildProcess& operator=(ChildProcess&& other) = delete;
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  // A child not waited for is left running; it is reaped by a later Start.
+  ~ChildProcess();
+
+  pid_t Pid() const { return pid_; }
+  // Waits without a time limit; the exit status (128 + signal when killed).
+  int Wait();
+
+ private:
+  explicit ChildProcess(pid_t pid) : pid_(pid) {}
+  pid_t pid_ = -1;
+};
+
+}  // namespace lorvane::shell

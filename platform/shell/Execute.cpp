@@ -1,0 +1,96 @@
+#include "platform/shell/Execute.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/fs/Machine.h"
+#include "platform/shell/ChildProcess.h"
+#include "platform/shell/CommandLine.h"
+#include "platform/shell/FileAssociation.h"
+#include "platform/shell/HostProgram.h"
+#include "platform/text/Gbk.h"
+
+namespace lorvane::shell {
+namespace {
+
+struct Launch {
+  std::filesystem::path program;
+  std::vector<std::string> argv;
+};
+
+// The text after the last dot of the path's last component; empty without one.
+std::string_view ExtensionOf(std::string_view winPath) {
+  const std::size_t slash = text::FindLast(winPath, '\\');
+  const std::string_view name = slash == std::string_view::npos ? winPath : winPath.substr(slash + 1);
+  const std::size_t dot = text::FindLast(name, '.');
+  return dot == std::string_view::npos ? std::string_view{} : name.substr(dot + 1);
+}
+
+bool ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
+  bool any = false;
+  for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) {
+    s.replace(at, from.size(), to);
+    any = true;
+  }
+  return any;
+}
+
+std::optional<Launch> DirectLaunch(const std::filesystem::path& host, std::string_view parameters) {
+  Launch launch{host, {host.string()}};
+  for (std::string& arg : SplitCommandLine(parameters)) launch.argv.push_back(std::move(arg));
+  return launch;
+}
+
+// The associated command of a document, its program a Windows path: "%1" and "%L" become the
+// document's host path (appended when the command names neither), an argument "%*" the
+// parameters. Each stays one argument, whatever it holds.
+std::optional<Launch> AssociatedLaunch(std::string_view winPath, const std::filesystem::path& host,
+                                       std::string_view parameters) {
+  auto command = AssociatedCommand(ExtensionOf(winPath));
+  if (!command) return std::nullopt;
+  std::vector<std::string> tokens = SplitCommandLine(*command);
+  if (tokens.empty()) return std::nullopt;
+  auto program = fs::Machine::Current().HostPath(tokens[0]);
+  if (!program || !PrepareHostProgram(*program)) return std::nullopt;
+  Launch launch{*program, {program->string()}};
+  bool named = false;
+  for (std::size_t i = 1; i < tokens.size(); ++i) {
+    if (tokens[i] == "%*") {
+      for (std::string& arg : SplitCommandLine(parameters)) launch.argv.push_back(std::move(arg));
+      continue;
+    }
+    const bool one = ReplaceAll(tokens[i], "%1", host.string());
+    const bool loose = ReplaceAll(tokens[i], "%L", host.string());
+    named = named || one || loose;
+    launch.argv.push_back(std::move(tokens[i]));
+  }
+  if (!named) launch.argv.push_back(host.string());
+  return launch;
+}
+
+}  // namespace
+
+bool Execute(std::string_view file, std::string_view parameters, std::string_view workingFolder,
+             int /*showCommand*/, bool wait) {
+  const fs::Machine& machine = fs::Machine::Current();
+  auto host = machine.HostPath(file);
+  std::error_code ec;
+  if (!host || !std::filesystem::exists(*host, ec)) return false;
+  std::filesystem::path folder;
+  if (!workingFolder.empty()) {
+    auto hostFolder = machine.HostPath(workingFolder);
+    if (!hostFolder) return false;
+    folder = *hostFolder;
+  }
+  auto launch = PrepareHostProgram(*host) ? DirectLaunch(*host, parameters)
+                                          : AssociatedLaunch(file, *host, parameters);
+  if (!launch) return false;
+  auto child = ChildProcess::Start(launch->program, launch->argv, folder);
+  if (!child) return false;
+  if (wait) child->Wait();
+  return true;
+}
+
+}  // namespace lorvane::shell
