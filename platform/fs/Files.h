@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/fs/Machine.h"
+
 namespace lorvane::fs {
 
 // DOS attribute bits.
@@ -45,7 +47,9 @@ bool SetFileTimes(std::string_view path, std::optional<FileTime> creation,
 
 bool CreateFolder(std::string_view path);  // one folder; its parent must exist
 bool RemoveFolder(std::string_view path);  // one empty folder
-// CopyFile: copies bytes, attributes and times; fails if the target exists and failIfExists.
+// CopyFile: copies bytes, attributes and the last-write time (the copy's creation time is the
+// time of copying, as on Windows); fails if the target exists and failIfExists, if the target
+// is read-only, and if source and target are the same file.
 bool CopyFile(std::string_view source, std::string_view target, bool failIfExists);
 // DeleteFile: fails on a folder, a read-only file and a file held by a process.
 bool DeleteFile(std::string_view path);
@@ -58,7 +62,28 @@ struct FoundFile {
 // matches every name, "." and ".." included, as on Windows).
 std::vector<FoundFile> FindFiles(std::string_view pattern);
 
-// The running program's own path as a Windows path (GetModuleFileName).
+// GetDriveType of a drive root written C:\ or C:/ (or C: alone). NoRootDir for a letter without
+// a drive and for anything that is not a drive root.
+DriveType GetDriveType(std::string_view rootPath);
+
+// The machine's folders as GetWindowsDirectory, GetSystemDirectory and GetTempPath give them.
+std::string WindowsFolder();
+std::string SystemFolder();
+std::string TempFolder();  // ends with a backslash
+
+// Windows error code of the last failed operation of this thread (GetLastError), for the
+// reason shown in file-error messages.
+inline constexpr std::uint32_t kErrorFileNotFound = 2;
+inline constexpr std::uint32_t kErrorPathNotFound = 3;
+inline constexpr std::uint32_t kErrorAccessDenied = 5;
+inline constexpr std::uint32_t kErrorSharingViolation = 32;
+inline constexpr std::uint32_t kErrorFileExists = 80;
+inline constexpr std::uint32_t kErrorDirNotEmpty = 145;
+inline constexpr std::uint32_t kErrorAlreadyExists = 183;
+inline constexpr std::uint32_t kErrorDirectory = 267;  // a folder was expected
+std::uint32_t LastError();
+
+// The running program's own path as a Windows path (GetModuleFileName); empty when it has none.
 std::string ModuleFileName();
 // Holds the running program's executable so that it cannot be deleted while it runs.
 void HoldRunningProgram();
@@ -85,23 +110,28 @@ class File {
   bool IsOpen() const { return fd_ >= 0; }
   void Close();
 
-  // Bytes read (0 at the end), or -1 on error.
+  // Bytes read (0 at the end), or -1 on error. In text mode fewer bytes than asked for may come
+  // back before the end, since each "\r\n" yields one byte.
   std::int64_t Read(void* buffer, std::size_t count);
   // True when every byte was written.
   bool Write(const void* data, std::size_t count);
   bool Write(std::string_view data) { return Write(data.data(), data.size()); }
   bool Flush();
-  // Absolute position; false when it cannot be set.
+  // Absolute position (of the bytes on disk, also in text mode); false when it cannot be set.
   bool Seek(std::int64_t offset);
   // Seek relative to the end (offset <= 0).
   bool SeekFromEnd(std::int64_t offset);
   std::int64_t Position() const;
   std::int64_t Size() const;
+  // The Windows path it was opened with.
+  const std::string& Path() const { return path_; }
 
  private:
+  std::int64_t ReadText(char* buffer, std::size_t count);
+  bool WriteAll(const char* data, std::size_t count);
+
   int fd_ = -1;
   bool text_ = false;
-  bool pendingCr_ = false;  // text-mode read: a "\r" held back at a buffer's end
   std::string path_;
 };
 

@@ -26,6 +26,8 @@ struct Drive {
 class Machine {
  public:
   // Opens the machine at root, creating it with its defaults when it does not exist yet.
+  // Throws std::runtime_error (or std::filesystem::filesystem_error) when the machine cannot be
+  // created or its settings file cannot be read.
   explicit Machine(std::filesystem::path root);
 
   // The machine of this process: LORVANE_MACHINE, else $XDG_DATA_HOME/lorvane/machine
@@ -42,7 +44,8 @@ class Machine {
   // Drive table: letter (upper case) to host folder and type. Z: is the host's root.
   const std::map<char, Drive>& Drives() const { return drives_; }
   DriveType GetDriveType(char letter) const;
-  // Adds or replaces a drive and saves the settings file.
+  // Adds or replaces a drive and saves the settings file (throws std::runtime_error when the
+  // letter is not A-Z or the file cannot be written).
   void SetDrive(char letter, const std::filesystem::path& hostFolder, DriveType type);
 
   // Host path of a Windows path (GBK), or nothing when the path has no drive that exists.
@@ -59,15 +62,22 @@ class Machine {
   std::string TempFolder() const;
   // C:\Documents and Settings\<user>
   std::string ProfileFolder() const;
+  // A folder of the profile, GBK, without trailing backslash, by name: desktop, startmenu,
+  // programs, personal (My Documents), cookies, appdata, quicklaunch. Empty for another name.
+  std::string SpecialFolder(std::string_view name) const;
 
   // Files of the machine itself.
   std::filesystem::path RegistryFile() const { return root_ / "registry.reg"; }
   std::filesystem::path SettingsFile() const { return root_ / "machine.toml"; }
+  // Held (flock) while the machine is created and while its settings file is rewritten.
+  std::filesystem::path LockFile() const { return root_ / ".machine.lock"; }
 
  private:
   void CreateDefaults();
+  void CreateProfileFolders() const;
   void LoadSettings();
   void SaveSettings() const;
+  std::filesystem::path DriveFolderOnHost(const std::filesystem::path& stored) const;
 
   std::filesystem::path root_;
   std::string userName_;

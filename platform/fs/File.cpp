@@ -1,0 +1,201 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include "platform/fs/Files.h"
+#include "platform/fs/HostStatus.h"
+#include "platform/fs/LastError.h"
+#include "platform/fs/StoredInfo.h"
+#include "platform/fs/UniqueFd.h"
+
+namespace lorvane::fs {
+namespace {
+
+constexpr std::size_t kTextChunk = 32768;
+
+bool Writes(File::Mode mode) { return mode != File::Mode::Read; }
+
+int OpenFlags(File::Mode mode) {
+  switch (mode) {
+    case File::Mode::Read: return O_RDONLY;
+    case File::Mode::Write: return O_WRONLY | O_CREAT | O_TRUNC;
+    case File::Mode::ReadWrite: return O_RDWR;
+    case File::Mode::Append: return O_WRONLY | O_CREAT;
+  }
+  return O_RDONLY;
+}
+
+// Opens the host file; created tells whether it did not exist before.
+UniqueFd OpenHost(const std::filesystem::path& host, File::Mode mode, bool& created) {
+  const int flags = OpenFlags(mode) | O_CLOEXEC;
+  created = false;
+  if (flags & O_CREAT) {
+    UniqueFd fd(::open(host.c_str(), (flags & ~O_TRUNC) | O_EXCL, 0666));
+    if (fd.Valid() || errno != EEXIST) {
+      created = fd.Valid();
+      return fd;
+    }
+  }
+  return UniqueFd(::open(host.c_str(), flags, 0666));
+}
+
+// A new file is an archive file created now; a rewritten one gets its archive bit back.
+void MarkWritten(const std::filesystem::path& host, bool created) {
+  StoredInfo info = created ? StoredInfo{} : ReadStoredInfo(host).value_or(StoredInfo{});
+  if (created) info.creationTime = FileTimeNow();
+  if (!created && (info.attributes & kAttrArchive)) return;
+  info.attributes |= kAttrArchive;
+  WriteStoredInfo(host, info);
+}
+
+// ENOENT names a missing file when its folder is there, else a missing path.
+std::uint32_t OpenError(const std::filesystem::path& host, int error) {
+  if (error != ENOENT) return ErrorFromErrno(error);
+  std::error_code ec;
+  return std::filesystem::is_directory(host.parent_path(), ec) ? kErrorFileNotFound
+                                                               : kErrorPathNotFound;
+}
+
+void HoldShared(int fd) {
+  while (::flock(fd, LOCK_SH) != 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace
+
+File::~File() { Close(); }
+
+File::File(File&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), text_(other.text_), path_(std::move(other.path_)) {}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = std::exchange(other.fd_, -1);
+    text_ = other.text_;
+    path_ = std::move(other.path_);
+  }
+  return *this;
+}
+
+bool File::Open(std::string_view path, Mode mode, bool textMode) {
+  Close();
+  const auto host = ToHostPath(path);
+  if (!host) return false;
+  const auto status = HostStatus(*host);
+  if (status && (status->isFolder || (Writes(mode) && (status->attributes & kAttrReadOnly))))
+    return Fail(kErrorAccessDenied);
+  bool created = false;
+  UniqueFd fd = OpenHost(*host, mode, created);
+  if (!fd.Valid()) return Fail(OpenError(*host, errno));
+  struct stat st{};
+  if (::fstat(fd.Get(), &st) != 0 || S_ISDIR(st.st_mode)) return Fail(kErrorAccessDenied);
+  HoldShared(fd.Get());
+  if (Writes(mode)) MarkWritten(*host, created);
+  if (mode == Mode::Append && ::lseek(fd.Get(), 0, SEEK_END) < 0) return Fail();
+  fd_ = fd.Release();
+  text_ = textMode;
+  path_ = std::string(path);
+  return true;
+}
+
+void File::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  path_.clear();
+}
+
+std::int64_t File::Read(void* buffer, std::size_t count) {
+  if (fd_ < 0) return -1;
+  if (count == 0) return 0;
+  if (text_) return ReadText(static_cast<char*>(buffer), count);
+  ssize_t got = 0;
+  do {
+    got = ::read(fd_, buffer, count);
+  } while (got < 0 && errno == EINTR);
+  return got;
+}
+
+std::int64_t File::ReadText(char* buffer, std::size_t count) {
+  ssize_t got = 0;
+  do {
+    got = ::read(fd_, buffer, count);
+  } while (got < 0 && errno == EINTR);
+  if (got <= 0) return got;
+  const auto length = static_cast<std::size_t>(got);
+  std::size_t out = 0;
+  for (std::size_t in = 0; in < length; ++in) {
+    if (buffer[in] == '\r') {
+      if (in + 1 < length && buffer[in + 1] == '\n') {
+        buffer[out++] = '\n';
+        ++in;
+        continue;
+      }
+      if (in + 1 == length) {
+        // A "\r" that ends this read: the next byte on disk decides what it is.
+        char next = 0;
+        const ssize_t peeked = ::read(fd_, &next, 1);
+        if (peeked == 1 && next == '\n') {
+          buffer[out++] = '\n';
+          continue;
+        }
+        if (peeked == 1) ::lseek(fd_, -1, SEEK_CUR);
+      }
+    }
+    buffer[out++] = buffer[in];
+  }
+  return static_cast<std::int64_t>(out);
+}
+
+bool File::Write(const void* data, std::size_t count) {
+  if (fd_ < 0) return false;
+  const char* bytes = static_cast<const char*>(data);
+  if (!text_) return WriteAll(bytes, count);
+  std::string converted;
+  for (std::size_t done = 0; done < count;) {
+    const std::size_t chunk = std::min(kTextChunk, count - done);
+    converted.clear();
+    for (std::size_t i = 0; i < chunk; ++i) {
+      if (bytes[done + i] == '\n') converted += '\r';
+      converted += bytes[done + i];
+    }
+    if (!WriteAll(converted.data(), converted.size())) return false;
+    done += chunk;
+  }
+  return true;
+}
+
+bool File::WriteAll(const char* data, std::size_t count) {
+  while (count > 0) {
+    const ssize_t written = ::write(fd_, data, count);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return Fail();
+    data += written;
+    count -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+bool File::Flush() { return fd_ >= 0; }
+
+bool File::Seek(std::int64_t offset) {
+  return fd_ >= 0 && offset >= 0 && ::lseek(fd_, offset, SEEK_SET) >= 0;
+}
+
+bool File::SeekFromEnd(std::int64_t offset) {
+  return fd_ >= 0 && offset <= 0 && ::lseek(fd_, offset, SEEK_END) >= 0;
+}
+
+std::int64_t File::Position() const { return fd_ >= 0 ? ::lseek(fd_, 0, SEEK_CUR) : -1; }
+
+std::int64_t File::Size() const {
+  struct stat st{};
+  return fd_ >= 0 && ::fstat(fd_, &st) == 0 ? st.st_size : -1;
+}
+
+}  // namespace lorvane::fs

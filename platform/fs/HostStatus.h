@@ -1,0 +1,27 @@
+#pragma once
+// What the file functions share: the current machine's host path of a Windows path, and the
+// Windows view (attributes, times) of a host file.
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "platform/fs/Files.h"
+
+namespace lorvane::fs {
+
+// Attribute bits SetAttributes keeps (kAttrNormal and kAttrDirectory are never stored).
+inline constexpr std::uint32_t kSettableAttributes =
+    kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive | 0x0100 /* temporary */ |
+    0x1000 /* offline */ | 0x2000 /* not content indexed */;
+
+// Host path through the current machine; nothing (last error: path not found) when the path
+// does not map or the machine cannot be opened.
+std::optional<std::filesystem::path> ToHostPath(std::string_view winPath);
+
+// True for "X:\" and the paths that fold to it.
+bool IsDriveRoot(std::string_view winPath);
+
+// Status of a host file (following symbolic links); nothing when it does not exist.
+std::optional<FileStatus> HostStatus(const std::filesystem::path& host);
+
+}  // namespace lorvane::fs

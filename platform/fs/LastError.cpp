@@ -1,0 +1,37 @@
+#include "platform/fs/LastError.h"
+
+#include <cerrno>
+
+#include "platform/fs/Files.h"
+
+namespace lorvane::fs {
+namespace {
+
+thread_local std::uint32_t gLastError = 0;
+
+}  // namespace
+
+std::uint32_t LastError() { return gLastError; }
+
+void SetLastError(std::uint32_t code) { gLastError = code; }
+
+std::uint32_t ErrorFromErrno(int error) {
+  switch (error) {
+    case ENOENT: return kErrorFileNotFound;
+    case ENOTDIR: return kErrorPathNotFound;
+    case EEXIST: return kErrorAlreadyExists;
+    case ENOTEMPTY: return kErrorDirNotEmpty;
+    case EBUSY:
+    case EWOULDBLOCK: return kErrorSharingViolation;
+    default: return kErrorAccessDenied;
+  }
+}
+
+bool Fail() { return Fail(ErrorFromErrno(errno)); }
+
+bool Fail(std::uint32_t code) {
+  SetLastError(code);
+  return false;
+}
+
+}  // namespace lorvane::fs

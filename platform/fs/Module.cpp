@@ -1,0 +1,28 @@
+// The running program: its Windows path and its hold against deletion.
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include "platform/fs/Files.h"
+
+namespace lorvane::fs {
+
+std::string ModuleFileName() {
+  try {
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe");
+    return Machine::Current().WinPath(exe).value_or(std::string());
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+void HoldRunningProgram() {
+  // The descriptor stays open, and the shared lock held, until the process ends.
+  static const int held = [] {
+    const int fd = ::open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) ::flock(fd, LOCK_SH);
+    return fd;
+  }();
+  (void)held;
+}
+
+}  // namespace lorvane::fs

@@ -1,0 +1,52 @@
+#include "platform/fs/WinPathParts.h"
+
+#include "platform/text/Gbk.h"
+
+namespace lorvane::fs {
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Length of the character at s[i]: 2 for a lead byte with a byte after it, else 1.
+std::size_t CharLength(std::string_view s, std::size_t i) {
+  return text::IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
+}
+
+void AddComponent(std::vector<std::string>& components, std::string_view component) {
+  if (component.empty() || component == ".") return;
+  if (component == "..") {
+    if (!components.empty()) components.pop_back();
+    return;
+  }
+  components.emplace_back(component);
+}
+
+}  // namespace
+
+std::optional<WinPathParts> SplitWinPath(std::string_view path) {
+  if (path.size() < 3 || !IsAsciiLetter(path[0]) || path[1] != ':' || !IsSeparator(path[2]) ||
+      path.find('\0') != std::string_view::npos)
+    return std::nullopt;
+  WinPathParts parts;
+  parts.drive = Upper(path[0]);
+  std::size_t start = 3;
+  for (std::size_t i = 3; i < path.size(); i += CharLength(path, i)) {
+    if (!IsSeparator(path[i])) continue;
+    AddComponent(parts.components, path.substr(start, i - start));
+    start = i + 1;
+  }
+  AddComponent(parts.components, path.substr(start));
+  return parts;
+}
+
+std::size_t FindLastSeparator(std::string_view path) {
+  std::size_t found = std::string_view::npos;
+  for (std::size_t i = 0; i < path.size(); i += CharLength(path, i)) {
+    if (IsSeparator(path[i])) found = i;
+  }
+  return found;
+}
+
+}  // namespace lorvane::fs

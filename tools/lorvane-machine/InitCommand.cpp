@@ -1,0 +1,34 @@
+#include <iostream>
+
+#include "platform/fs/Machine.h"
+#include "platform/text/Gbk.h"
+#include "tools/lorvane-machine/Command.h"
+#include "tools/lorvane-machine/MachineFolders.h"
+
+namespace lorvane::machine_tool {
+namespace {
+
+int Run(const std::vector<std::string>&) {
+  const fs::Machine& machine = fs::Machine::Current();
+  std::cout << "machine: " << machine.Root().string() << "\n"
+            << "user: " << text::GbkToUtf8(machine.UserName()) << "\n";
+  for (const auto& [letter, drive] : machine.Drives())
+    std::cout << letter << ": " << fs::DriveTypeName(drive.type) << " "
+              << drive.hostFolder.string() << "\n";
+  for (std::string_view name : kFolderNames)
+    std::cout << name << ": " << text::GbkToUtf8(NamedFolder(machine, name).value_or("")) << "\n";
+  return kExitOk;
+}
+
+}  // namespace
+
+const Command& InitCommand() {
+  static const Command command{
+      "init", "", "creates the machine if needed and prints its drives and folders",
+      "Prints the machine folder, the profile's user, one line per drive (letter, type, host\n"
+      "folder) and one line per named folder (its Windows path).\n",
+      0, 0, Run};
+  return command;
+}
+
+}  // namespace lorvane::machine_tool
