@@ -1,0 +1,84 @@
+#include "platform/registry/RegStore.h"
+
+#include <system_error>
+
+#include "platform/registry/AtomicFile.h"
+#include "platform/registry/DefaultRegistry.h"
+#include "platform/registry/FileLock.h"
+#include "platform/registry/RegNames.h"
+#include "platform/registry/RegTextReader.h"
+#include "platform/registry/RegTextWriter.h"
+
+namespace lorvane::registry {
+
+RegStore::RegStore(std::filesystem::path file, std::chrono::milliseconds lockTimeout)
+    : file_(std::move(file)), lockTimeout_(lockTimeout) {}
+
+std::filesystem::path RegStore::LockFile() const {
+  std::filesystem::path lock = file_;
+  lock += ".lock";
+  return lock;
+}
+
+bool RegStore::Load(RegTree& tree, bool& missing) {
+  std::string bytes;
+  ReadStatus status = ReadWholeFile(file_, kMaxFileBytes, bytes, error_);
+  missing = status == ReadStatus::Missing;
+  if (missing) {
+    tree = DefaultRegistry();
+    return true;
+  }
+  if (status != ReadStatus::Ok) return false;
+  RegTree loaded;
+  std::string fault;
+  if (!RegTextReader::Read(bytes, loaded, fault)) {
+    error_ = "the registry file " + file_.string() + " is damaged: " + fault;
+    return false;
+  }
+  tree = std::move(loaded);
+  return true;
+}
+
+bool RegStore::Save(const RegTree& tree) {
+  std::string text = WriteRegText(tree);
+  if (text.size() > kMaxFileBytes) {
+    error_ = "the registry would grow beyond its size limit";
+    return false;
+  }
+  return ReplaceFileAtomically(file_, text, error_);
+}
+
+bool RegStore::CreateIfMissing() {
+  std::error_code ec;
+  if (std::filesystem::exists(file_, ec)) return true;
+  return Modify([](RegTree&) { return Edit::Unchanged; });
+}
+
+bool RegStore::Read(const std::function<void(const RegTree&)>& look) {
+  error_.clear();
+  if (!CreateIfMissing()) return false;
+  auto lock = FileLock::Acquire(LockFile(), FileLock::Mode::Shared, lockTimeout_, error_);
+  if (!lock) return false;
+  RegTree tree;
+  bool missing = false;
+  if (!Load(tree, missing)) return false;
+  look(tree);
+  return true;
+}
+
+bool RegStore::Modify(const std::function<Edit(RegTree&)>& change) {
+  error_.clear();
+  std::error_code ec;
+  std::filesystem::create_directories(file_.parent_path(), ec);
+  auto lock = FileLock::Acquire(LockFile(), FileLock::Mode::Exclusive, lockTimeout_, error_);
+  if (!lock) return false;
+  RegTree tree;
+  bool missing = false;
+  if (!Load(tree, missing)) return false;
+  Edit result = change(tree);
+  if (result == Edit::Failed) return false;
+  if (result == Edit::Changed || missing) return Save(tree);
+  return true;
+}
+
+}  // namespace lorvane::registry

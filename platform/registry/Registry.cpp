@@ -1,0 +1,198 @@
+#include "platform/registry/Registry.h"
+
+#include "platform/registry/RegNames.h"
+#include "platform/registry/RegTextReader.h"
+#include "platform/registry/RegTextWriter.h"
+
+namespace lorvane::registry {
+namespace {
+
+using Edit = RegStore::Edit;
+
+}  // namespace
+
+Registry::Registry(std::filesystem::path file, std::chrono::milliseconds lockTimeout)
+    : store_(std::move(file), lockTimeout) {}
+
+bool Registry::Fail(std::string message) {
+  store_.Error() = std::move(message);
+  return false;
+}
+
+bool Registry::CreateKey(Root root, std::string_view subkey) {
+  if (!SplitKeyPath(subkey)) return Fail("invalid key path");
+  return store_.Modify([&](RegTree& tree) {
+    if (tree.Find(root, subkey)) return Edit::Unchanged;
+    tree.Create(root, subkey);
+    return Edit::Changed;
+  });
+}
+
+bool Registry::OpenKey(Root root, std::string_view subkey) {
+  bool found = false;
+  if (!store_.Read([&](const RegTree& tree) { found = tree.Find(root, subkey) != nullptr; }))
+    return false;
+  return found || Fail("key not found");
+}
+
+bool Registry::SetValue(Root root, std::string_view subkey, RegValue value) {
+  if (!IsValidValueName(value.name)) return Fail("invalid or too long value name");
+  if (value.data.size() > kMaxValueDataBytes) return Fail("value data too long");
+  return store_.Modify([&](RegTree& tree) {
+    RegKey* key = tree.Find(root, subkey);
+    if (!key) {
+      Fail("key not found");
+      return Edit::Failed;
+    }
+    const RegValue* old = key->FindValue(value.name);
+    if (old && old->type == value.type && old->data == value.data) return Edit::Unchanged;
+    key->SetValue(std::move(value));
+    return Edit::Changed;
+  });
+}
+
+bool Registry::SetString(Root root, std::string_view subkey, std::string_view name,
+                         std::string_view text) {
+  return SetValue(root, subkey, RegValue{std::string(name), kRegSz, std::string(text)});
+}
+
+bool Registry::SetExpandString(Root root, std::string_view subkey, std::string_view name,
+                               std::string_view text) {
+  return SetValue(root, subkey, RegValue{std::string(name), kRegExpandSz, std::string(text)});
+}
+
+bool Registry::SetDword(Root root, std::string_view subkey, std::string_view name,
+                        std::uint32_t number) {
+  return SetValue(root, subkey, RegValue::MakeDword(std::string(name), number));
+}
+
+bool Registry::SetBinary(Root root, std::string_view subkey, std::string_view name,
+                         std::string_view bytes) {
+  return SetValue(root, subkey, RegValue{std::string(name), kRegBinary, std::string(bytes)});
+}
+
+std::optional<RegValue> Registry::QueryValue(Root root, std::string_view subkey,
+                                             std::string_view name) {
+  std::optional<RegValue> result;
+  bool keyFound = false;
+  if (!store_.Read([&](const RegTree& tree) {
+        const RegKey* key = tree.Find(root, subkey);
+        keyFound = key != nullptr;
+        if (const RegValue* v = key ? key->FindValue(name) : nullptr) result = *v;
+      }))
+    return std::nullopt;
+  if (!result) Fail(keyFound ? "value not found" : "key not found");
+  return result;
+}
+
+std::optional<std::string> Registry::QueryString(Root root, std::string_view subkey,
+                                                 std::string_view name) {
+  auto value = QueryValue(root, subkey, name);
+  if (!value) return std::nullopt;
+  if (!value->IsString()) {
+    Fail("value is not a string");
+    return std::nullopt;
+  }
+  return std::move(value->data);
+}
+
+std::optional<std::uint32_t> Registry::QueryDword(Root root, std::string_view subkey,
+                                                  std::string_view name) {
+  auto value = QueryValue(root, subkey, name);
+  if (!value) return std::nullopt;
+  auto number = value->Dword();
+  if (!number) Fail("value is not a dword");
+  return number;
+}
+
+std::optional<std::vector<std::string>> Registry::EnumKeys(Root root, std::string_view subkey) {
+  std::optional<std::vector<std::string>> names;
+  if (!store_.Read([&](const RegTree& tree) {
+        if (const RegKey* key = tree.Find(root, subkey)) {
+          names.emplace();
+          for (const auto& sub : key->Subkeys()) names->push_back(sub.Name());
+        }
+      }))
+    return std::nullopt;
+  if (!names) Fail("key not found");
+  return names;
+}
+
+std::optional<std::vector<RegValue>> Registry::EnumValues(Root root, std::string_view subkey) {
+  std::optional<std::vector<RegValue>> values;
+  if (!store_.Read([&](const RegTree& tree) {
+        if (const RegKey* key = tree.Find(root, subkey)) values = key->Values();
+      }))
+    return std::nullopt;
+  if (!values) Fail("key not found");
+  return values;
+}
+
+bool Registry::DeleteValue(Root root, std::string_view subkey, std::string_view name) {
+  return store_.Modify([&](RegTree& tree) {
+    RegKey* key = tree.Find(root, subkey);
+    if (!key || !key->RemoveValue(name)) {
+      Fail(key ? "value not found" : "key not found");
+      return Edit::Failed;
+    }
+    return Edit::Changed;
+  });
+}
+
+bool Registry::DeleteKey(Root root, std::string_view subkey) {
+  auto names = SplitKeyPath(subkey);
+  if (!names || names->empty()) return Fail("a root key or an invalid path cannot be deleted");
+  return store_.Modify([&](RegTree& tree) {
+    const RegKey* key = tree.Find(root, subkey);
+    if (!key || !key->Subkeys().empty()) {
+      Fail(key ? "key has subkeys" : "key not found");
+      return Edit::Failed;
+    }
+    tree.RemoveTree(root, subkey);
+    return Edit::Changed;
+  });
+}
+
+bool Registry::DeleteTree(Root root, std::string_view subkey) {
+  auto names = SplitKeyPath(subkey);
+  if (!names || names->empty()) return Fail("a root key or an invalid path cannot be deleted");
+  return store_.Modify([&](RegTree& tree) {
+    if (!tree.RemoveTree(root, subkey)) {
+      Fail("key not found");
+      return Edit::Failed;
+    }
+    return Edit::Changed;
+  });
+}
+
+std::optional<std::string> Registry::Export() {
+  std::optional<std::string> text;
+  if (!store_.Read([&](const RegTree& tree) { text = WriteRegText(tree); })) return std::nullopt;
+  return text;
+}
+
+std::optional<std::string> Registry::Export(Root root, std::string_view subkey) {
+  std::optional<std::string> text;
+  if (!store_.Read([&](const RegTree& tree) {
+        if (const RegKey* key = tree.Find(root, subkey))
+          text = WriteRegSubtree(*key, *tree.StoredPath(root, subkey));
+      }))
+    return std::nullopt;
+  if (!text) Fail("key not found");
+  return text;
+}
+
+bool Registry::Import(std::string_view regText) {
+  return store_.Modify([&](RegTree& tree) {
+    RegTree changed = tree;
+    std::string fault;
+    if (!RegTextReader::Read(regText, changed, fault)) {
+      Fail("the imported text has a fault: " + fault);
+      return Edit::Failed;
+    }
+    tree = std::move(changed);
+    return Edit::Changed;
+  });
+}
+
+}  // namespace lorvane::registry
