@@ -37,9 +37,14 @@ bool ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
   return any;
 }
 
+// Host programs take UTF-8 arguments, as host file names are.
+void AppendArguments(std::vector<std::string>& argv, std::string_view parameters) {
+  for (const std::string& arg : SplitCommandLine(parameters)) argv.push_back(text::GbkToUtf8(arg));
+}
+
 std::optional<Launch> DirectLaunch(const std::filesystem::path& host, std::string_view parameters) {
   Launch launch{host, {host.string()}};
-  for (std::string& arg : SplitCommandLine(parameters)) launch.argv.push_back(std::move(arg));
+  AppendArguments(launch.argv, parameters);
   return launch;
 }
 
@@ -58,13 +63,14 @@ std::optional<Launch> AssociatedLaunch(std::string_view winPath, const std::file
   bool named = false;
   for (std::size_t i = 1; i < tokens.size(); ++i) {
     if (tokens[i] == "%*") {
-      for (std::string& arg : SplitCommandLine(parameters)) launch.argv.push_back(std::move(arg));
+      AppendArguments(launch.argv, parameters);
       continue;
     }
-    const bool one = ReplaceAll(tokens[i], "%1", host.string());
-    const bool loose = ReplaceAll(tokens[i], "%L", host.string());
+    std::string arg = text::GbkToUtf8(tokens[i]);
+    const bool one = ReplaceAll(arg, "%1", host.string());
+    const bool loose = ReplaceAll(arg, "%L", host.string());
     named = named || one || loose;
-    launch.argv.push_back(std::move(tokens[i]));
+    launch.argv.push_back(std::move(arg));
   }
   if (!named) launch.argv.push_back(host.string());
   return launch;

@@ -8,8 +8,9 @@
 
 namespace lorvane::shell {
 
-// file, workingFolder: Windows paths (GBK). parameters: a Windows command line, split into
-// arguments by the C runtime's rules, for a program started directly; a document's command
+// file, workingFolder: Windows paths (GBK). parameters: a Windows command line (GBK), split
+// into arguments by the C runtime's rules and handed on in UTF-8 (as host programs, and the
+// layer's programs, take their arguments) to a program started directly; a document's command
 // takes them where it says "%*". The working folder (empty: this process's) must exist.
 // showCommand is accepted for the callers' sake; host windows are not told it.
 // With wait, returns once the started process has ended. True when a process was started;

@@ -1,0 +1,56 @@
+// Command lines split as the C runtime splits them, and relative link paths.
+#include <gtest/gtest.h>
+
+#include "platform/shell/CommandLine.h"
+#include "platform/shell/RelativePath.h"
+#include "platform/text/Gbk.h"
+
+namespace lorvane::shell {
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(CommandLine, SplitsByTheRuntimesRules) {
+  const struct {
+    std::string line;
+    Args args;
+  } cases[] = {
+      {"", {}},
+      {"  \t ", {}},
+      {"a b\tc", {"a", "b", "c"}},
+      {"\"C:\\Program Files\\a.exe\" x", {"C:\\Program Files\\a.exe", "x"}},
+      {"C:\\Program Files\\setup.log", {"C:\\Program", "Files\\setup.log"}},
+      {"a\"b c\"d", {"ab cd"}},
+      {"\"\"", {""}},
+      {"a\\\\b", {"a\\\\b"}},              // backslashes without a quote stay
+      {"a\\\"b", {"a\"b"}},                // 2n+1 backslashes: a literal quote
+      {"\"a\\\\\" b", {"a\\", "b"}},       // 2n backslashes: n, and the quote closes
+      {"\"C:\\dir\\\\\"", {"C:\\dir\\"}},
+      {"\"unterminated arg", {"unterminated arg"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitCommandLine(c.line), c.args) << c.line;
+}
+
+TEST(CommandLine, AGbkTrailByteIsNoBackslash) {
+  // 淺 is 0x9C 0x5C: before a quote it must not escape it.
+  const std::string dir = text::Sys("C:\\淺");
+  EXPECT_EQ(SplitCommandLine("\"" + dir + "\" x"), (Args{dir, "x"}));
+}
+
+TEST(RelativePath, FromTheLinksFolderToTheTarget) {
+  const struct {
+    std::string folder, target;
+    std::optional<std::string> rel;
+  } cases[] = {
+      {"C:\\test", "C:\\test\\a.txt", ".\\a.txt"},
+      {"C:\\Docs\\u\\Desktop", "C:\\App\\app.exe", "..\\..\\..\\App\\app.exe"},
+      {"C:\\App\\Sub", "c:\\app\\x.exe", "..\\x.exe"},
+      {"C:\\", "C:\\x.exe", ".\\x.exe"},
+      {"D:\\Links", "C:\\App\\app.exe", std::nullopt},
+      {text::Sys("C:\\淺\\组"), text::Sys("C:\\淺\\a.exe"), "..\\a.exe"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RelativeWinPath(c.folder, c.target), c.rel) << c.folder;
+}
+
+}  // namespace
+}  // namespace lorvane::shell
