@@ -1,0 +1,13 @@
+#pragma once
+// The settings of a package as JSON: every setting under its own name, texts in UTF-8, flags
+// as booleans, the file list in order with every FileEntry field.
+#include <nlohmann/json.hpp>
+
+#include "setup/core/SetupSettings.h"
+
+namespace lorvane::mkpackage {
+
+nlohmann::ordered_json SettingsToJson(const setup::SetupSettings& settings);
+nlohmann::ordered_json FileEntryToJson(const setup::FileEntry& entry);
+
+}  // namespace lorvane::mkpackage
