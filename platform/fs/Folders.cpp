@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "platform/fs/Files.h"
 #include "platform/fs/HostStatus.h"
 #include "platform/fs/LastError.h"
@@ -23,7 +25,9 @@ std::string MachineFolder(Get get) {
 bool CreateFolder(std::string_view path) {
   const auto host = ToHostPath(path);
   if (!host) return false;
-  if (::mkdir(host->c_str(), 0777) != 0) return Fail();
+  // A missing entry here is always the parent folder.
+  if (::mkdir(host->c_str(), 0777) != 0)
+    return Fail(errno == ENOENT ? kErrorPathNotFound : ErrorFromErrno(errno));
   return true;
 }
 

@@ -1,0 +1,113 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/fs/Files.h"
+#include "platform/text/Gbk.h"
+#include "tests/support/TestMachine.h"
+
+extern char** environ;
+
+namespace lorvane::fs {
+namespace {
+
+using test::TestMachine;
+
+class HeldFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    File file;
+    ASSERT_TRUE(file.Open(path_, File::Mode::Write));
+    ASSERT_TRUE(file.Write("in use"));
+  }
+  TestMachine tm_;
+  const std::string path_ = "C:\\held.txt";
+};
+
+TEST_F(HeldFile, OpenFileOfThisProcessCannotBeDeleted) {
+  for (auto mode : {File::Mode::Read, File::Mode::ReadWrite, File::Mode::Append}) {
+    File file;
+    ASSERT_TRUE(file.Open(path_, mode));
+    EXPECT_FALSE(DeleteFile(path_));
+    EXPECT_EQ(LastError(), kErrorSharingViolation);
+    File moved = std::move(file);  // the hold moves with the file
+    EXPECT_FALSE(DeleteFile(path_));
+  }
+  File a, b;
+  ASSERT_TRUE(a.Open(path_, File::Mode::Read));
+  ASSERT_TRUE(b.Open(path_, File::Mode::Read));  // shared with every other reader
+  a.Close();
+  EXPECT_FALSE(DeleteFile(path_));
+  b.Close();
+  EXPECT_TRUE(DeleteFile(path_));
+}
+
+TEST_F(HeldFile, FileHeldByAnotherProcessCannotBeDeleted) {
+  int ready[2], release[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(ready[0]);
+    close(release[1]);
+    File file;
+    const char ok = file.Open(path_, File::Mode::Read) ? 'y' : 'n';
+    (void)!write(ready[1], &ok, 1);
+    char byte;
+    (void)!read(release[0], &byte, 1);  // until the parent closes its end
+    _exit(0);
+  }
+  close(ready[1]);
+  close(release[0]);
+  char ok = 0;
+  ASSERT_EQ(read(ready[0], &ok, 1), 1);
+  EXPECT_EQ(ok, 'y');
+  EXPECT_FALSE(DeleteFile(path_));
+  EXPECT_TRUE(Exists(path_));
+  close(release[1]);
+  waitpid(child, nullptr, 0);
+  close(ready[0]);
+  EXPECT_TRUE(DeleteFile(path_));
+}
+
+// A running program of the layer holds its executable, as Windows holds a running image.
+TEST_F(HeldFile, RunningProgramCannotBeDeleted) {
+  const std::string program = text::Utf8ToGbk("C:\\Program Files\\運\\held.exe");
+  ASSERT_TRUE(CreateFolder(text::Utf8ToGbk("C:\\Program Files\\運")));
+  ASSERT_TRUE(CopyFile("Z:" + text::Utf8ToGbk(HELD_PROGRAM), program, true));
+  const auto host = tm_.Get().HostPath(program);
+  std::filesystem::permissions(*host, std::filesystem::perms::owner_exec,
+                               std::filesystem::perm_options::add);
+
+  int in[2], out[2];
+  ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
+  ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  std::string arg0 = host->string();
+  char* argv[] = {arg0.data(), nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, host->c_str(), &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(in[0]);
+  close(out[1]);
+
+  std::string line;
+  char c;
+  while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
+  close(out[0]);
+  EXPECT_EQ(line, text::GbkToUtf8(program));  // ModuleFileName: its own Windows path
+  EXPECT_FALSE(DeleteFile(program));
+  EXPECT_EQ(LastError(), kErrorSharingViolation);
+  close(in[1]);
+  waitpid(pid, nullptr, 0);
+  EXPECT_TRUE(DeleteFile(program));
+}
+
+}  // namespace
+}  // namespace lorvane::fs
