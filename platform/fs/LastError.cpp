@@ -22,7 +22,10 @@ std::uint32_t ErrorFromErrno(int error) {
     case EEXIST: return kErrorAlreadyExists;
     case ENOTEMPTY: return kErrorDirNotEmpty;
     case EBUSY:
+    case ETXTBSY:  // a running program opened for writing
     case EWOULDBLOCK: return kErrorSharingViolation;
+    case ENOSPC:
+    case EDQUOT: return kErrorDiskFull;
     default: return kErrorAccessDenied;
   }
 }
