@@ -17,12 +17,16 @@ int Fail(const std::string& what) {
 
 namespace {
 
-using Command = int (*)(std::span<const std::string>);
+struct Command {
+  int (*run)(std::span<const std::string>);
+  std::string_view usage;
+};
 
 const std::map<std::string, Command>& CommandTable() {
   static const std::map<std::string, Command> table{
-      {"build", RunBuild}, {"show", RunShow},       {"cat", RunCat},
-      {"extract", RunExtract}, {"verify", RunVerify}};
+      {"build", {RunBuild, kBuildUsage}},       {"show", {RunShow, kShowUsage}},
+      {"cat", {RunCat, kCatUsage}},             {"extract", {RunExtract, kExtractUsage}},
+      {"verify", {RunVerify, kVerifyUsage}}};
   return table;
 }
 
@@ -41,10 +45,10 @@ int Run(const std::vector<std::string>& args) {
     return kExitUsage;
   }
   try {
-    return command->second(std::span(args).subspan(1));
+    return command->second.run(std::span(args).subspan(1));
   } catch (const UsageError& error) {
-    std::cerr << "mkpackage " << args[0] << ": " << error.what() << "\n"
-              << "try 'mkpackage " << args[0] << " --help'\n";
+    std::cerr << "mkpackage " << args[0] << ": " << error.what() << "\n\n"
+              << command->second.usage;
     return kExitUsage;
   }
 }
