@@ -29,7 +29,8 @@ class Registry {
 
   explicit Registry(std::filesystem::path file,
                     std::chrono::milliseconds lockTimeout = kDefaultLockTimeout);
-  // The registry of the current machine (its registry.reg).
+  // The registry of the current machine (its registry.reg). Throws only what
+  // fs::Machine::Current() throws when there is no machine folder to be had.
   static Registry Current();
 
   const std::filesystem::path& File() const { return store_.File(); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/lorvane-machine/Command.h"
+#include "tools/lorvane-machine/RegCommand.h"
 
 namespace lorvane::machine_tool {
 namespace {
@@ -17,6 +18,7 @@ const Command* const kCommands[] = {
     &WinPathCommand(),
     &FolderCommand(),
     &DriveCommand(),
+    &RegCommand(),
 };
 
 void PrintUsage(std::ostream& out) {
