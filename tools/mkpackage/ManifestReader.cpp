@@ -49,7 +49,8 @@ std::string WithCrLf(std::string_view text) {
 
 std::string ReadAgreementFile(const PayloadSource& source) {
   // Anything beyond a few times the field's size cannot fit; refuse it before reading.
-  if (std::filesystem::file_size(source.path) > 4 * kUnboundedField)
+  std::error_code error;
+  if (std::filesystem::file_size(source.path, error) > 4 * kUnboundedField || error)
     throw ManifestError(source.field, "text is longer than the field can hold");
   std::ifstream in(source.path, std::ios::binary);
   std::ostringstream text;

@@ -109,4 +109,8 @@ ordered_json SettingsToJson(const SetupSettings& s) {
   return j;
 }
 
+std::string DumpJson(const ordered_json& json, int indent) {
+  return json.dump(indent, ' ', false, ordered_json::error_handler_t::replace);
+}
+
 }  // namespace lorvane::mkpackage

@@ -1,6 +1,8 @@
 #pragma once
 // The settings of a package as JSON: every setting under its own name, texts in UTF-8, flags
 // as booleans, the file list in order with every FileEntry field.
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "setup/core/SetupSettings.h"
@@ -9,5 +11,8 @@ namespace lorvane::mkpackage {
 
 nlohmann::ordered_json SettingsToJson(const setup::SetupSettings& settings);
 nlohmann::ordered_json FileEntryToJson(const setup::FileEntry& entry);
+
+// The JSON text (indent -1: one line); a byte that is not UTF-8 can never make it throw.
+std::string DumpJson(const nlohmann::ordered_json& json, int indent = 2);
 
 }  // namespace lorvane::mkpackage

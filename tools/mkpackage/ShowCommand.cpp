@@ -39,7 +39,7 @@ int RunShow(std::span<const std::string> args) {
     PackageFile package(path);
     const PackageScript script = ReadPackageScript(package);
     if (line.Has("--json")) {
-      std::cout << SettingsToJson(script.settings).dump(2) << "\n";
+      std::cout << DumpJson(SettingsToJson(script.settings)) << "\n";
     } else {
       PrintSummary(script.settings);
     }
