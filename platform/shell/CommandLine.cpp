@@ -24,7 +24,40 @@ void TakeBackslashes(std::string_view s, std::size_t& i, std::string& arg, bool&
   }
 }
 
+bool NeedsQuotes(std::string_view arg) {
+  return arg.empty() || arg.find_first_of(" \t\"") != std::string_view::npos;
+}
+
+void AppendQuoted(std::string& line, std::string_view arg) {
+  line += '"';
+  std::size_t backslashes = 0;
+  for (std::size_t i = 0; i < arg.size(); ++i) {
+    const char c = arg[i];
+    if (text::IsLeadByte(static_cast<unsigned char>(c)) && i + 1 < arg.size()) {
+      line.append(arg.substr(i, 2));
+      ++i;
+      backslashes = 0;
+      continue;
+    }
+    if (c == '"') line.append(backslashes + 1, '\\');  // double them, escape the quote
+    backslashes = c == '\\' ? backslashes + 1 : 0;
+    line += c;
+  }
+  line.append(backslashes, '\\');  // so the closing quote stays a quote
+  line += '"';
+}
+
 }  // namespace
+
+std::string JoinCommandLine(const std::vector<std::string>& args) {
+  std::string line;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (i > 0) line += ' ';
+    if (NeedsQuotes(args[i])) AppendQuoted(line, args[i]);
+    else line += args[i];
+  }
+  return line;
+}
 
 std::vector<std::string> SplitCommandLine(std::string_view s) {
   std::vector<std::string> args;

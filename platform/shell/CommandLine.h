@@ -12,4 +12,10 @@ namespace lorvane::shell {
 // backslashes are literal. GBK-aware: a trail byte 0x5C is no backslash.
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 
+// The command line that SplitCommandLine turns back into args: arguments joined by one blank,
+// an argument that is empty or holds a blank or a quote put in quotes with its quotes and the
+// backslashes before them escaped. A program of the layer rebuilds the command line it was
+// given (the text after its name) from its arguments with this.
+std::string JoinCommandLine(const std::vector<std::string>& args);
+
 }  // namespace lorvane::shell

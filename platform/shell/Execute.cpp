@@ -28,13 +28,20 @@ std::string_view ExtensionOf(std::string_view winPath) {
   return dot == std::string_view::npos ? std::string_view{} : name.substr(dot + 1);
 }
 
-bool ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
-  bool any = false;
-  for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) {
-    s.replace(at, from.size(), to);
-    any = true;
+// One pass over a command argument, so a document name holding "%1" or "%L" is never read
+// again as a placeholder.
+std::string Substitute(std::string_view arg, std::string_view document, bool& named) {
+  std::string out;
+  for (std::size_t i = 0; i < arg.size(); ++i) {
+    if (arg[i] == '%' && i + 1 < arg.size() && (arg[i + 1] == '1' || arg[i + 1] == 'L')) {
+      out += document;
+      named = true;
+      ++i;
+    } else {
+      out += arg[i];
+    }
   }
-  return any;
+  return out;
 }
 
 // Host programs take UTF-8 arguments, as host file names are.
@@ -66,11 +73,7 @@ std::optional<Launch> AssociatedLaunch(std::string_view winPath, const std::file
       AppendArguments(launch.argv, parameters);
       continue;
     }
-    std::string arg = text::GbkToUtf8(tokens[i]);
-    const bool one = ReplaceAll(arg, "%1", host.string());
-    const bool loose = ReplaceAll(arg, "%L", host.string());
-    named = named || one || loose;
-    launch.argv.push_back(std::move(arg));
+    launch.argv.push_back(Substitute(text::GbkToUtf8(tokens[i]), host.string(), named));
   }
   if (!named) launch.argv.push_back(host.string());
   return launch;

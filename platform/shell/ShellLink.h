@@ -26,7 +26,8 @@ struct ShellLink {
 // Writes the link to lnkWinPath (replacing a file there), with the target's attributes, times
 // and size when it exists, the type and a serial of its drive, and its path relative to the
 // link's folder. False, and no file, when the target is not an absolute drive path of at most
-// 259 bytes, a text is over the format's limits, or the file cannot be written.
+// 259 bytes, the link's path is over 259 characters, a text is over the format's limits, or
+// the file cannot be written.
 bool SaveShellLink(const ShellLink& link, std::string_view lnkWinPath);
 
 // The stored fields of the link at lnkWinPath; nothing when it cannot be read or is not a

@@ -37,6 +37,22 @@ TEST(CommandLine, AGbkTrailByteIsNoBackslash) {
   EXPECT_EQ(SplitCommandLine("\"" + dir + "\" x"), (Args{dir, "x"}));
 }
 
+TEST(CommandLine, JoinIsUndoneBySplit) {
+  const Args cases[] = {
+      {},
+      {"a", "b"},
+      {"C:\\Program Files\\a.exe", ""},
+      {"say \"hi\"", "back\\\\\"slash", "end\\ "},
+      {"C:\\dir\\", "tab\there"},
+      {text::Sys("C:\\淺"), text::Sys("淺 \"")},
+  };
+  for (const Args& args : cases) EXPECT_EQ(SplitCommandLine(JoinCommandLine(args)), args);
+  // An unquoted path with a blank, split in two, joins back as it was given.
+  EXPECT_EQ(JoinCommandLine(SplitCommandLine("C:\\Program Files\\Lorvane\\setup.log")),
+            "C:\\Program Files\\Lorvane\\setup.log");
+  EXPECT_EQ(JoinCommandLine({"a b", "c"}), "\"a b\" c");
+}
+
 TEST(RelativePath, FromTheLinksFolderToTheTarget) {
   const struct {
     std::string folder, target;

@@ -81,9 +81,10 @@ TEST_F(ExecuteTest, AnAssociationCommandGetsTheDocumentAndParametersAsArguments)
   ASSERT_TRUE(reg.SetString(Root::ClassesRoot, "lvdfile\\shell", "", "view"));
   ASSERT_TRUE(reg.SetString(Root::ClassesRoot, "lvdfile\\shell\\view\\command", "",
                             "\"" + *program + "\" record \"%1.out\" %* \"-f=%L\""));
-  test::TestMachine::WriteHostFile(Host("C:\\Docs\\a b.lvd"), "data");
-  ASSERT_TRUE(Execute("C:\\Docs\\A B.LVD", "p1 \"p 2\"", "", kSwShow, true));
-  const std::string doc = Host("C:\\Docs\\a b.lvd").string();
+  // The document's name holds a placeholder of its own, which must stay as it is.
+  test::TestMachine::WriteHostFile(Host("C:\\Docs\\a %L b.lvd"), "data");
+  ASSERT_TRUE(Execute("C:\\Docs\\A %L B.LVD", "p1 \"p 2\"", "", kSwShow, true));
+  const std::string doc = Host("C:\\Docs\\a %L b.lvd").string();
   const std::string out = Read(doc + ".out");
   EXPECT_NE(out.find("[p1]\n[p 2]\n[-f=" + doc + "]\n"), std::string::npos) << out;
 }

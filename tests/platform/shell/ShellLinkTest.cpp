@@ -131,6 +131,10 @@ TEST_F(ShellLinkTest, StringsUpToTheFormatsLimitsAreKeptAndLongerOnesRefused) {
   link.arguments = std::string(65536, 'a');
   EXPECT_FALSE(SaveShellLink(link, refused));
   EXPECT_FALSE(fs::Exists(refused));
+  link.arguments.clear();
+  const std::string longName = Desktop() + "\\" + std::string(240, 'n') + ".lnk";  // > 259
+  EXPECT_FALSE(SaveShellLink(link, longName));
+  EXPECT_FALSE(fs::Exists(longName));
 }
 
 TEST_F(ShellLinkTest, TargetMustBeAnAbsoluteDrivePathOfAtMost259Bytes) {
