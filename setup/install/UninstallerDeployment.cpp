@@ -1,0 +1,89 @@
+#include "setup/install/UninstallerDeployment.h"
+
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/FileRange.h"
+#include "common/Keys.h"
+#include "common/Scrambler.h"
+#include "platform/fs/Files.h"
+#include "platform/shell/Execute.h"
+#include "platform/shell/Resources.h"
+#include "setup/install/UninstallerBlock.h"
+
+namespace lorvane::setup {
+namespace {
+
+// The package's bytes of one item, or nothing when it has none (length 0 or less) or the
+// range cannot be read in full. A damaged package must not stop the install: the item is
+// then left out of vevove.exe, which draws no picture or uses its built-in icon.
+std::vector<std::uint8_t> PackageItem(const std::string& packagePath, std::int32_t length,
+                                      std::int32_t offset) {
+  if (length <= 0) return {};
+  auto bytes = ReadFileRange(packagePath, offset, length);
+  if (!bytes || bytes->size() != static_cast<std::size_t>(length)) return {};
+  return std::move(*bytes);
+}
+
+// Appends an item at pos, noting where it went.
+bool AppendItem(fs::File& file, std::span<const std::uint8_t> bytes, std::int64_t& pos,
+                std::int64_t& length, std::int64_t& offset) {
+  offset = pos;
+  length = static_cast<std::int64_t>(bytes.size());
+  if (!bytes.empty() && !file.Write(bytes.data(), bytes.size())) return false;
+  pos += length;
+  return true;
+}
+
+bool WriteImage(const std::string& path, std::span<const std::uint8_t> image) {
+  if (fs::Exists(path)) fs::SetAttributes(path, fs::kAttrNormal);
+  fs::File file;
+  return file.Open(path, fs::File::Mode::Write) && file.Write(image.data(), image.size());
+}
+
+std::string Trailer(std::int64_t length, std::int64_t seek) {
+  return "&LEN:" + std::to_string(length) + ",SEEK:" + std::to_string(seek) + ".";
+}
+
+}  // namespace
+
+void RunSetupBat(const InstallContext& context) {
+  const std::string& folder = context.folders.install;
+  const std::string path = folder + "setup.bat";
+  if (!fs::Exists(path)) return;
+  shell::Execute(path, {}, folder, shell::kSwShowNormal, /*wait=*/true);
+}
+
+bool WriteUninstaller(const InstallContext& context) {
+  const std::string path = context.folders.install + "vevove.exe";
+  const auto image = shell::LoadResourceBytes(kUninstallerResourceId, kUninstallerResourceType);
+  if (image.empty() || !WriteImage(path, image)) return false;
+
+  if (fs::Exists(path)) fs::SetAttributes(path, fs::kAttrNormal);
+  fs::File file;
+  if (!file.Open(path, fs::File::Mode::ReadWrite) || !file.SeekFromEnd(0)) return false;
+  std::int64_t pos = file.Size();
+
+  const SetupSettings& settings = context.settings;
+  UninstallerPictures pictures;
+  const auto picture = PackageItem(context.packagePath, settings.sidePictureLength,
+                                   settings.sidePictureOffset);
+  const auto icon = PackageItem(context.packagePath, settings.iconLength, settings.iconOffset);
+  if (!AppendItem(file, picture, pos, pictures.pictureLength, pictures.pictureOffset) ||
+      !AppendItem(file, icon, pos, pictures.iconLength, pictures.iconOffset)) {
+    return false;
+  }
+
+  // The trailer's numbers are 32-bit; a file that large cannot be described.
+  if (pos > std::numeric_limits<std::int32_t>::max()) return false;
+  const std::string text = UninstallerBlockText(settings, pictures);
+  std::vector<std::uint8_t> block(text.begin(), text.end());
+  ScrambleBuffer(block, kScriptKey);
+  if (!file.Write(block.data(), block.size())) return false;
+  return file.Write(Trailer(static_cast<std::int64_t>(block.size()), pos));
+}
+
+}  // namespace lorvane::setup

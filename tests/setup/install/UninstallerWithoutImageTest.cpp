@@ -1,0 +1,33 @@
+// Built into a binary that carries no resource "EXE" 138.
+#include <gtest/gtest.h>
+
+#include "common/PathFolders.h"
+#include "platform/fs/Files.h"
+#include "platform/shell/Resources.h"
+#include "setup/install/UninstallerDeployment.h"
+#include "tests/support/TestMachine.h"
+
+namespace lorvane::setup {
+namespace {
+
+class NoQuestions : public Questioner {
+ public:
+  bool AskQuestion(std::string_view, std::string_view, std::string_view) override { return true; }
+};
+
+TEST(WriteUninstallerWithoutImageTest, FailsAndLeavesTheOldFile) {
+  ASSERT_TRUE(shell::LoadResourceBytes(kUninstallerResourceId, kUninstallerResourceType).empty());
+  test::TestMachine machine;
+  const std::string install = "C:\\Program Files\\Demo\\";
+  CreatePathFolders(install);
+  test::TestMachine::WriteHostFile(machine.Host(install + "vevove.exe"), "old");
+  SetupSettings settings;
+  NoQuestions questions;
+  InstallContext context{settings, "C:\\setup.exe",
+                         {"C:\\WINDOWS", "C:\\WINDOWS\\system32", install}, questions};
+  EXPECT_FALSE(WriteUninstaller(context));
+  EXPECT_EQ(test::TestMachine::ReadHostFile(machine.Host(install + "vevove.exe")), "old");
+}
+
+}  // namespace
+}  // namespace lorvane::setup
