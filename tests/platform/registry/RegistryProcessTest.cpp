@@ -1,6 +1,7 @@
 // Several processes on one registry file: concurrent writers, a lock held by another process,
 // and a writer killed while it saves.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,9 +51,11 @@ class Signal {
     close(fds_[1]);
   }
   void Send() { EXPECT_EQ(write(fds_[1], "x", 1), 1); }
+  // False when nothing came within 10 s (the child failed before it could send).
   bool Wait() {
+    pollfd p{fds_[0], POLLIN, 0};
     char c = 0;
-    return read(fds_[0], &c, 1) == 1;
+    return poll(&p, 1, 10000) == 1 && read(fds_[0], &c, 1) == 1;
   }
 
  private:
@@ -120,7 +123,11 @@ TEST_F(RegistryProcessTest, ALockHeldTooLongFailsCleanly) {
     pause();  // until killed
     return true;
   });
-  ASSERT_TRUE(locked.Wait());
+  if (!locked.Wait()) {
+    kill(holder, SIGKILL);
+    WaitExit(holder);
+    FAIL() << "the child did not get the lock";
+  }
   Registry impatient(reg.File(), 200ms);
   EXPECT_FALSE(impatient.SetString(Root::CurrentUser, kKey, "new", "1"));
   EXPECT_NE(impatient.LastError().find("locked by another process"), std::string::npos);
@@ -142,7 +149,11 @@ TEST_F(RegistryProcessTest, SharedReadersDoNotBlockEachOther) {
     pause();
     return true;
   });
-  ASSERT_TRUE(locked.Wait());
+  if (!locked.Wait()) {
+    kill(reader, SIGKILL);
+    WaitExit(reader);
+    FAIL() << "the child did not get the lock";
+  }
   Registry impatient(reg.File(), 200ms);
   EXPECT_TRUE(impatient.OpenKey(Root::CurrentUser, kKey));
   EXPECT_FALSE(impatient.CreateKey(Root::CurrentUser, "Software\\Other"));
