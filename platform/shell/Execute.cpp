@@ -55,6 +55,31 @@ std::optional<Launch> DirectLaunch(const std::filesystem::path& host, std::strin
   return launch;
 }
 
+std::optional<std::filesystem::path> HostProgramAt(std::string_view winPath) {
+  auto program = fs::Machine::Current().HostPath(winPath);
+  if (!program || !PrepareHostProgram(*program)) return std::nullopt;
+  return program;
+}
+
+// A program path written without quotes may hold blanks ("C:\Program Files\App\app.exe %1"):
+// as CreateProcess reads such a command, words are joined up to each blank in turn until they
+// name a program; the rest of the command gives the arguments that follow it in tokens.
+std::optional<std::filesystem::path> ProgramWithBlanks(std::string_view command,
+                                                       std::vector<std::string>& tokens) {
+  if (command.starts_with('"')) return std::nullopt;
+  for (std::size_t blank = command.find(' '); blank != std::string_view::npos;
+       blank = command.find(' ', blank + 1)) {
+    const std::string_view name = command.substr(0, command.find(' ', blank + 1));
+    if (name.find('"') != std::string_view::npos) return std::nullopt;
+    if (auto program = HostProgramAt(name)) {
+      tokens = SplitCommandLine(command.substr(name.size()));
+      tokens.insert(tokens.begin(), std::string(name));
+      return program;
+    }
+  }
+  return std::nullopt;
+}
+
 // The associated command of a document, its program a Windows path: "%1" and "%L" become the
 // document's host path (appended when the command names neither), an argument "%*" the
 // parameters. Each stays one argument, whatever it holds.
@@ -64,8 +89,9 @@ std::optional<Launch> AssociatedLaunch(std::string_view winPath, const std::file
   if (!command) return std::nullopt;
   std::vector<std::string> tokens = SplitCommandLine(*command);
   if (tokens.empty()) return std::nullopt;
-  auto program = fs::Machine::Current().HostPath(tokens[0]);
-  if (!program || !PrepareHostProgram(*program)) return std::nullopt;
+  auto program = HostProgramAt(tokens[0]);
+  if (!program) program = ProgramWithBlanks(*command, tokens);
+  if (!program) return std::nullopt;
   Launch launch{*program, {program->string()}};
   bool named = false;
   for (std::size_t i = 1; i < tokens.size(); ++i) {

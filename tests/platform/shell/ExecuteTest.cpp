@@ -89,6 +89,25 @@ TEST_F(ExecuteTest, AnAssociationCommandGetsTheDocumentAndParametersAsArguments)
   EXPECT_NE(out.find("[p1]\n[p 2]\n[-f=" + doc + "]\n"), std::string::npos) << out;
 }
 
+// An association written without quotes around a program path with blanks, as an install
+// writes "<program> %1": the program is found as CreateProcess finds it.
+TEST_F(ExecuteTest, AnUnquotedProgramPathWithBlanksIsFound) {
+  const auto exe = Host("C:\\Program Files\\My App\\viewer.exe");
+  std::filesystem::create_directories(exe.parent_path());
+  std::filesystem::copy_file(SHELL_TEST_PROGRAM, exe);
+  registry::Registry reg = registry::Registry::Current();
+  using registry::Root;
+  ASSERT_TRUE(reg.CreateKey(Root::ClassesRoot, ".lvd"));
+  ASSERT_TRUE(reg.SetString(Root::ClassesRoot, ".lvd", "", "lvdfile"));
+  ASSERT_TRUE(reg.CreateKey(Root::ClassesRoot, "lvdfile\\shell\\open\\command"));
+  ASSERT_TRUE(reg.SetString(Root::ClassesRoot, "lvdfile\\shell\\open\\command", "",
+                            "C:\\Program Files\\My App\\viewer.exe record %1.out  x"));
+  test::TestMachine::WriteHostFile(Host("C:\\Docs\\a.lvd"), "data");
+  ASSERT_TRUE(Execute("C:\\Docs\\a.lvd", "", "", kSwShow, true));
+  const std::string out = Read(Host("C:\\Docs\\a.lvd").string() + ".out");
+  EXPECT_NE(out.find("\n[x]\n"), std::string::npos) << out;
+}
+
 TEST_F(ExecuteTest, AProgramNamedExeRunsWithoutAnExecuteBit) {
   const auto exe = Host("C:\\App\\tool.exe");
   std::filesystem::create_directories(exe.parent_path());
