@@ -1,0 +1,73 @@
+#pragma once
+// Automation for tests and screenshots. LORVANE_UI_SCRIPT names a script whose lines are
+// played one at a time, each when the program is idle, on the active window (the top modal
+// window, else the main window):
+//   click ID | check ID | uncheck ID | type ID TEXT | choose WINPATH | wait ID | close |
+//   shot FILE            (UTF-8; "#" starts a comment; blank lines are skipped)
+// LORVANE_UI_LOG names a file that gets one line per event a user would see (UTF-8, flushed
+// per line, texts with \r \n \\ \" escaped):
+//   show "<caption>" | page N | message "<caption>" "<text>" | end "<caption>" ID |
+//   fail <reason> | exit STATUS
+// A line that cannot be played logs "fail <reason>" and ends the program with status 3; so does
+// a program left idle for 30 s after the last line ("fail idle").
+#include <cstdint>
+#include <deque>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QObject;
+class QTimer;
+class QWidget;
+
+namespace lorvane::ui {
+
+class Window;
+
+class Automation {
+ public:
+  static Automation& Instance();
+
+  // Reads the environment; needs the QApplication. Safe to call once per process.
+  void Start();
+  bool Scripted() const { return scripted_; }
+
+  // Events. Texts are GBK.
+  void LogShow(std::string_view captionGbk);
+  void LogPage(int page);
+  void LogMessage(std::string_view captionGbk, std::string_view textGbk);
+  void LogEnd(std::string_view captionGbk, int result);
+  void LogExit(int status);
+  // Logs "fail <reason>" and ends the process with status 3.
+  [[noreturn]] void Fail(const std::string& reasonUtf8);
+
+  // Modal windows, innermost last.
+  void PushModal(QWidget* window);
+  void PopModal(QWidget* window);
+  QWidget* ActiveWindow() const;
+
+  // Text as the log writes it: UTF-8 in quotes with \r \n \\ \" escaped.
+  static std::string Quote(std::string_view utf8);
+
+ private:
+  Automation() = default;
+  void WriteLine(const std::string& utf8);
+  void LoadScript(const std::string& path);
+  void Tick();
+  bool PlayLine(const std::string& line);
+  void NoteActivity();
+
+  bool started_ = false;
+  bool scripted_ = false;
+  std::ofstream log_;
+  std::deque<std::string> lines_;
+  std::vector<QWidget*> modals_;
+  QTimer* timer_ = nullptr;
+  std::int64_t idleSince_ = 0;
+  std::int64_t lastTick_ = 0;
+  std::int64_t waitSince_ = -1;
+  int lineNumber_ = 0;
+};
+
+}  // namespace lorvane::ui

@@ -1,0 +1,40 @@
+#pragma once
+// An icon: every image of an icon file (.ico bytes), for the window title and static icon
+// controls. A null icon shows nothing.
+#include <cstdint>
+#include <memory>
+#include <span>
+
+class QIcon;
+
+namespace lorvane::ui {
+
+class Icon {
+ public:
+  Icon();
+  ~Icon();
+  Icon(const Icon& other);
+  Icon& operator=(const Icon& other);
+
+  // An icon from icon-file bytes (also any picture format Qt reads); null when they do not
+  // decode.
+  static Icon FromBytes(std::span<const std::uint8_t> bytes);
+  // Resource "ICON" `id` of the running program (the bytes of an .ico file).
+  static Icon FromResource(std::uint32_t id);
+
+  bool IsNull() const;
+  // Size of the largest image, in pixels (0 for a null icon).
+  int Width() const;
+  int Height() const;
+  int ImageCount() const;
+
+  const QIcon& Get() const;
+
+ private:
+  std::shared_ptr<const QIcon> icon_;
+  int width_ = 0;
+  int height_ = 0;
+  int count_ = 0;
+};
+
+}  // namespace lorvane::ui

@@ -1,0 +1,112 @@
+#pragma once
+// A top-level window of the programs (dialog, property sheet, message box, browser): the
+// object lives apart from its window, which exists from creation until DestroyWindow (or the
+// end of a modal run). Texts are GBK; geometry is in pixels, window rectangles in screen
+// coordinates, control rectangles in the client coordinates of their window.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/Control.h"
+#include "platform/ui/WinDefs.h"
+
+class QWidget;
+
+namespace lorvane::ui {
+
+class Icon;
+class Painter;
+class WindowWidget;
+
+class Window {
+ public:
+  Window();
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // True while the window exists.
+  bool IsWindow() const;
+  // Destroys the window (the object stays); destroying the main window ends the program's
+  // message loop.
+  void DestroyWindow();
+
+  void SetWindowText(std::string_view gbk);
+  std::string GetWindowText() const;
+
+  // Outer rectangle in screen coordinates; client rectangle at (0, 0).
+  Rect GetWindowRect() const;
+  Rect GetClientRect() const;
+  Point ClientToScreen(Point p) const;
+  Rect ScreenToClient(const Rect& r) const;
+  // Moves and sizes the outer frame (screen coordinates for a top-level window).
+  void MoveWindow(int x, int y, int cx, int cy);
+  void SetPosition(int x, int y);
+  void SetSize(int cx, int cy);
+
+  void ShowWindow(bool show);
+  bool IsWindowVisible() const;
+  void EnableWindow(bool enable);
+  // Makes this the active (front) window.
+  void SetActiveWindow();
+  // Keeps the window above every other window (SetWindowPos HWND_TOPMOST), or not.
+  void SetTopMost(bool topMost);
+  // Window style tweaks of the programs: drop the title bar, add the minimize box.
+  void RemoveCaption();
+  void AddMinimizeBox();
+  void SetIcon(const Icon& icon, bool big);
+  // Repaints the window soon (InvalidateRect).
+  void Invalidate();
+
+  // SetTimer / KillTimer: OnTimer(id) every `ms` milliseconds while the window exists.
+  void SetTimer(unsigned id, unsigned ms);
+  void KillTimer(unsigned id);
+
+  // Runs `call` after the current event has been handled (PostMessage): long work that a
+  // paint handler starts belongs here, since painting itself must not run message loops.
+  void Post(std::function<void()> call);
+
+  // A control of this window by id; a null control when there is none.
+  Control GetDlgItem(int id) const { return Control(this, id); }
+  void SetDlgItemText(int id, std::string_view gbk);
+  std::string GetDlgItemText(int id) const;
+  void CheckDlgButton(int id, int state);
+  int IsDlgButtonChecked(int id) const;
+
+  // Owner for the windows this one opens (message boxes, dialogs): the window's widget.
+  QWidget* Widget() const;
+
+ protected:
+  // Handlers. OnPaint runs after the background has been filled.
+  virtual void OnTimer(unsigned id);
+  virtual void OnPaint(Painter& painter);
+  virtual void OnSize(int cx, int cy);
+  virtual void OnMove(int x, int y);
+  // A command: a button was clicked (id of the button), IDCANCEL for Esc or the close box.
+  virtual void OnCommand(int id);
+  // Close box: as Windows dialogs do, a command IDCANCEL unless the window's IDCANCEL button
+  // exists and is disabled.
+  virtual void OnClose();
+  // Called for mouse and keyboard input aimed at the window or its controls; true swallows it.
+  virtual bool PreTranslateInput();
+  // Called once the window is gone.
+  virtual void OnDestroy();
+
+  // For the layer's window classes.
+  void AttachWidget(WindowWidget* widget);
+  WindowWidget* GetWindowWidget() const;
+  // Registers a control widget under its id (its lorvane id property is set too).
+  void RegisterControl(int id, QWidget* control);
+  // The control widget of an id; a property sheet also looks in its active page.
+  virtual QWidget* FindControl(int id) const;
+
+ private:
+  friend class Control;
+  friend class WindowWidget;
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace lorvane::ui
