@@ -235,8 +235,8 @@ void EngineFixture::Install() {
                                 setup::MachineInstallFolders(std::string(kInstallFolder)),
                                 questioner_};
   setup::RunInstall(context, installView_);
-  setup::RunFinishSteps(settings_, context.folders, setup::FinishChoices{true, true, true, true, true},
-                        finishView_);
+  const setup::FinishChoices everyBox{true, true, true, true, true};
+  setup::RunFinishSteps(settings_, context.folders, everyBox, finishView_);
 }
 
 }  // namespace lorvane::test

@@ -45,7 +45,9 @@ class EngineFixture : public ::testing::Test {
 
   // Host path of a Windows path given in UTF-8.
   std::filesystem::path Host(std::string_view winPathUtf8) { return machine_.Host(winPathUtf8); }
-  std::string Read(std::string_view winPathUtf8) { return TestMachine::ReadHostFile(Host(winPathUtf8)); }
+  std::string Read(std::string_view winPathUtf8) {
+    return TestMachine::ReadHostFile(Host(winPathUtf8));
+  }
   std::string Source(std::string_view name) const;
   // The profile folder of a name of Machine::SpecialFolder, in UTF-8.
   std::string Folder(std::string_view name);

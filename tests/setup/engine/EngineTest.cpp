@@ -1,9 +1,11 @@
+// The install engine end to end: every file, registry value, log line, link and the
+// uninstaller that a package of every feature leaves in a fresh machine.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -11,7 +13,6 @@
 
 #include "common/Keys.h"
 #include "common/Scrambler.h"
-#include "common/ScriptBlock.h"
 #include "platform/fs/Files.h"
 #include "platform/shell/Resources.h"
 #include "platform/shell/ShellLink.h"
