@@ -5,7 +5,7 @@
 namespace lorvane::setup {
 
 namespace {
-constexpr std::size_t kWindowSpare = 2;
+constexpr std::size_t kWindowSpare = 3;
 }
 
 BitReader::BitReader(std::size_t capacityBits)

@@ -30,20 +30,32 @@ class BitReader {
   // fewer than width bits are left (nothing is consumed then). width is 1 to kMaxCodeWidth.
   int ReadCode(unsigned width) {
     if (width == 0 || width > kMaxCodeWidth || BitsLeft() < width) return -1;
-    const std::uint8_t* p = buffer_.data() + consumedBits_ / 8;
-    // Three bytes cover any code of up to 17 bits at any bit position; the buffer carries two
-    // spare bytes so this load never leaves it.
-    const std::uint32_t window = (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
-    const unsigned shift = 24 - static_cast<unsigned>(consumedBits_ % 8) - width;
+    const unsigned code = CodeAt(buffer_.data(), consumedBits_, width);
     consumedBits_ += width;
-    return static_cast<int>((window >> shift) & ((1u << width) - 1));
+    return static_cast<int>(code);
+  }
+
+  // Direct access for a decoder's inner loop, which reads codes at its own bit position with
+  // CodeAt and hands the count back through Consume before the next Append.
+  const std::uint8_t* Data() const { return buffer_.data(); }
+  std::size_t ConsumedBits() const { return consumedBits_; }
+  std::size_t FilledBits() const { return filledBits_; }
+  void Consume(std::size_t bits) { consumedBits_ += bits; }
+
+  // The width bits at bit position pos of data (which must hold filled bytes up to the code's
+  // last bit and may be read 3 bytes further: the buffer keeps that many spare bytes).
+  static unsigned CodeAt(const std::uint8_t* data, std::size_t pos, unsigned width) {
+    const std::uint8_t* p = data + pos / 8;
+    const std::uint32_t window = (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) |
+                                 (std::uint32_t{p[2]} << 8) | p[3];
+    return (window << (pos % 8)) >> (32 - width);
   }
 
  private:
   void Compact();
 
   std::size_t capacityBytes_;
-  std::vector<std::uint8_t> buffer_;  // capacityBytes_ + spare bytes for ReadCode's window
+  std::vector<std::uint8_t> buffer_;  // capacityBytes_ + spare bytes for CodeAt's window
   std::size_t filledBits_ = 0;
   std::size_t consumedBits_ = 0;
 };

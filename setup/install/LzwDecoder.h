@@ -32,7 +32,10 @@ class LzwDecoder {
   static constexpr unsigned kFirstFreeCode = 258;
   static constexpr unsigned kSlots = 4096;
   static constexpr std::size_t kMaxStringLength = 4000;
-  static constexpr std::size_t kOutputBufferSize = 64 * 1024;
+  // Output is handed on in blocks of this size; the last kHistorySize bytes stay behind, since
+  // most strings can be copied from where they were output before.
+  static constexpr std::size_t kOutputBlockSize = 192 * 1024;
+  static constexpr std::size_t kHistorySize = 64 * 1024;
 
   // Fills the span (at most kChunkSize bytes) and returns how many bytes it got; 0 ends input.
   using ReadChunk = std::function<std::size_t(std::span<std::uint8_t>)>;
@@ -58,29 +61,36 @@ class LzwDecoder {
  private:
   static constexpr int kNoCode = -1;
 
-  // The width of the next code, from the next free code.
-  unsigned CodeWidth() const;
-  bool Refill(BitReader& bits);
-  bool Step(int code, BitReader& bits);
-  bool Restart(BitReader& bits);
-  bool AddString(int prefix, std::uint8_t lastByte);
-  bool Emit(int code);
-  bool FlushOutput();
-  void ReportProgress();
-  bool Stop(LzwStop reason);
+  // The decoding loop; the hot state lives in its locals, the members hold it across calls.
+  void Run(BitReader& bits);
+  // Reads chunks until a code is sure to fit or the input is used up.
+  void Refill(BitReader& bits);
+  // Calls the hook for every multiple reached and, once a block is full, passes the new output
+  // on and moves the history to the front, shifting the slots' sources (those of slots below
+  // next) with it. The fill afterwards, kDrainFailed when the write failed.
+  std::size_t Drain(std::size_t fill, unsigned next);
+  static constexpr std::size_t kDrainFailed = ~std::size_t{0};
+  // The fill at which Drain must next run: a full block or the next hook.
+  std::size_t DrainLimit() const;
+  bool WriteOut(std::size_t fill);
 
-  // Slot s holds a string of length_[s] bytes (0: empty) made of the string of prefix_[s]
-  // followed by last_[s]; first_[s] is its first byte.
+  // Slots 258 and up are filled in order, so exactly those below next_ hold strings; a slot
+  // is emptied by moving next_ below it. A slot holds a string of some length: the string of
+  // slot prefix_[s] followed by last_[s]. slots_[s] packs what emitting it needs (see the
+  // Slot functions in the source): the length, the first byte, and where the same bytes can be
+  // copied from in memory_ (the byte itself for a single-byte string, else the string's latest
+  // occurrence in the output while that is still buffered, or none). A string is at most one
+  // byte longer than an earlier one, so none exceeds 4096 - 256 bytes.
+  std::array<std::uint64_t, kSlots> slots_{};
   std::array<std::uint16_t, kSlots> prefix_{};
-  std::array<std::uint16_t, kSlots> length_{};
   std::array<std::uint8_t, kSlots> last_{};
-  std::array<std::uint8_t, kSlots> first_{};
   unsigned next_ = kFirstFreeCode;
-  int prev_ = kNoCode;
 
   std::array<std::uint8_t, kChunkSize> chunk_{};
-  std::vector<std::uint8_t> output_;
-  std::size_t outputFill_ = 0;
+  // The 256 single bytes, then the output: history, the block being filled, room for a string.
+  std::vector<std::uint8_t> memory_;
+  std::uint64_t base_ = 0;     // output position of the output's first byte in memory_
+  std::size_t written_ = 0;    // memory_ before this index has been handed to write
   std::uint64_t outputCount_ = 0;
   std::uint64_t remainingInput_ = 0;
   std::uint64_t consumedInput_ = 0;
@@ -90,7 +100,7 @@ class LzwDecoder {
   const WriteBytes* write_ = nullptr;
   const ProgressHook* hook_ = nullptr;
   std::uint64_t hookStep_ = 0;
-  std::uint64_t nextHookAt_ = 0;
+  std::uint64_t nextHookAt_ = 0;  // 0: no hook
 };
 
 // Decodes a whole coded buffer into output (appended); returns why decoding stopped.

@@ -1,0 +1,216 @@
+#include "setup/install/LzwDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "setup/install/BitReader.h"
+#include "tests/setup/lzw/LzwTestStreams.h"
+
+namespace lorvane::setup {
+namespace {
+
+using test::AsString;
+using test::CodeBits;
+using test::CodeSequence;
+
+std::string Decode(const std::vector<std::uint8_t>& coded, LzwStop* stop = nullptr) {
+  std::vector<std::uint8_t> out;
+  const LzwStop reason = DecodeLzw(coded, out);
+  if (stop) *stop = reason;
+  return AsString(out);
+}
+
+TEST(LzwDecoder, DecodesTheWorkedStreams) {
+  EXPECT_EQ(Decode({0x80, 0x10, 0x48, 0x50, 0x28, 0x08}), "ABAB");
+  EXPECT_EQ(Decode({0x80, 0x10, 0x60, 0x50, 0x10}), "AAA");
+  EXPECT_EQ(Decode({0x80, 0x0B, 0x60, 0x50, 0x22, 0x0C, 0x0C, 0x85, 0x01}),
+            "-----A---B");  // bytes 45 45 45 45 45 65 45 45 45 66
+}
+
+TEST(LzwDecoder, WidthGrowsOneCodeEarlyUpToThirteenBits) {
+  // 3838 literals take next to 4095 (widths change at 511, 1023 and 2047); the code after that
+  // is read with 13 bits.
+  CodeSequence seq;
+  seq.Literals(3838);
+  ASSERT_EQ(seq.next, 4095u);
+  seq.Literal('Z');
+  LzwStop stop{};
+  EXPECT_EQ(Decode(seq.End(), &stop), seq.expected);
+  EXPECT_EQ(stop, LzwStop::EndCode);
+}
+
+TEST(LzwDecoder, StreamWithoutLeadingClearStartsWithAFreshDictionary) {
+  EXPECT_EQ(Decode(CodeBits().Put(65, 9).Put(66, 9).Put(258, 9).Put(257, 9).Bytes()), "ABAB");
+}
+
+TEST(LzwDecoder, CodeAfterClearNamingAnEmptySlotMakesOneByteStrings) {
+  // clear, 256 (outputs nothing, becomes prev), 65 (slot 258 = "" + "A"), 258 -> "A".
+  EXPECT_EQ(Decode(CodeBits().Put(256, 9).Put(256, 9).Put(65, 9).Put(258, 9).Put(257, 9).Bytes()),
+            "AA");
+}
+
+struct MalformedCase {
+  const char* name;
+  std::vector<std::uint8_t> coded;
+  std::string output;
+  LzwStop stop;
+};
+
+std::vector<MalformedCase> MalformedCases() {
+  std::vector<MalformedCase> cases;
+  cases.push_back({"code beyond next", CodeBits().Put(256, 9).Put(65, 9).Put(300, 9).Bytes(), "A",
+                   LzwStop::BadCode});
+  cases.push_back({"one-ahead code without a previous string",
+                   CodeBits().Put(258, 9).Put(257, 9).Bytes(), "", LzwStop::BadCode});
+  cases.push_back({"one-ahead code after an empty previous slot",
+                   CodeBits().Put(256, 9).Put(258, 9).Put(258, 9).Bytes(), "", LzwStop::BadCode});
+  cases.push_back({"no end code", CodeBits().Put(256, 9).Put(65, 9).Put(66, 9).Bytes(), "AB",
+                   LzwStop::InputEnded});
+  cases.push_back({"cut inside a code", {0x80, 0x10, 0x48, 0x50}, "AB", LzwStop::InputEnded});
+  cases.push_back({"nothing at all", {}, "", LzwStop::InputEnded});
+  cases.push_back({"clear as the last code", CodeBits().Put(256, 9).Bytes(), "",
+                   LzwStop::InputEnded});
+  {
+    CodeSequence seq;
+    seq.Literals(3838).Code(5000);  // a 13-bit code with no slot
+    cases.push_back({"code beyond the last slot", seq.bits.Bytes(), seq.expected, LzwStop::BadCode});
+  }
+  {
+    CodeSequence seq;
+    seq.Literals(3839);  // next is 4096 now: one more string has no slot
+    const std::string decoded = seq.expected;
+    seq.Code('!');
+    cases.push_back({"dictionary beyond slot 4095", seq.End(), decoded + "!",
+                     LzwStop::DictionaryFull});
+  }
+  return cases;
+}
+
+TEST(LzwDecoder, MalformedDataStopsTheDecoder) {
+  for (const MalformedCase& c : MalformedCases()) {
+    SCOPED_TRACE(c.name);
+    LzwStop stop{};
+    EXPECT_EQ(Decode(c.coded, &stop), c.output);
+    EXPECT_EQ(stop, c.stop);
+  }
+}
+
+// Runs a decode whose source hands out at most `piece` bytes per call.
+struct PieceDecode {
+  explicit PieceDecode(std::vector<std::uint8_t> coded, std::size_t maxPiece = LzwDecoder::kChunkSize)
+      : input(std::move(coded)), piece(maxPiece), inputLength(input.size()) {}
+
+  std::vector<std::uint8_t> input;
+  std::size_t piece;
+  std::uint64_t inputLength;
+  std::size_t position = 0;
+  std::vector<std::uint8_t> output;
+  std::vector<std::uint64_t> hooks;
+  std::size_t largestChunk = 0;
+
+  bool Run(std::uint64_t hookStep = 0) {
+    LzwDecoder decoder;
+    return decoder.Decode(
+        inputLength,
+        [&](std::span<std::uint8_t> chunk) {
+          largestChunk = std::max(largestChunk, chunk.size());
+          const std::size_t n = std::min({chunk.size(), piece, input.size() - position});
+          std::copy_n(input.begin() + static_cast<std::ptrdiff_t>(position), n, chunk.begin());
+          position += n;
+          return n;
+        },
+        [&](std::span<const std::uint8_t> bytes) {
+          output.insert(output.end(), bytes.begin(), bytes.end());
+          return true;
+        },
+        [&](std::uint64_t count) { hooks.push_back(count); }, hookStep);
+  }
+};
+
+TEST(LzwDecoder, ReadsInChunksAndReportsWhetherAllInputWasConsumed) {
+  CodeSequence seq;
+  seq.Literals(3000);
+  const std::vector<std::uint8_t> coded = seq.End();
+
+  PieceDecode whole(coded);
+  EXPECT_TRUE(whole.Run());
+  EXPECT_EQ(AsString(whole.output), seq.expected);
+  EXPECT_EQ(whole.largestChunk, LzwDecoder::kChunkSize);
+
+  PieceDecode trickle(coded, 1);  // short reads change nothing
+  EXPECT_TRUE(trickle.Run());
+  EXPECT_EQ(trickle.output, whole.output);
+
+  PieceDecode shortSource(coded);  // the source ends before the stated length
+  shortSource.inputLength = coded.size() + 10;
+  EXPECT_FALSE(shortSource.Run());
+  EXPECT_EQ(shortSource.output, whole.output);
+
+  PieceDecode trailing(coded);  // input far beyond the end code is never read
+  trailing.input.resize(coded.size() + 4096, 0xAA);
+  trailing.inputLength = trailing.input.size();
+  EXPECT_FALSE(trailing.Run());
+  EXPECT_EQ(trailing.output, whole.output);
+}
+
+TEST(LzwDecoder, HookIsCalledAtEveryMultipleOfItsStep) {
+  CodeSequence seq;
+  seq.Literals(105);
+  PieceDecode run(seq.End());
+  run.Run(10);
+  EXPECT_EQ(run.hooks, (std::vector<std::uint64_t>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+}
+
+TEST(LzwDecoder, RefusedWriteStopsDecoding) {
+  CodeSequence seq;  // more than one output block
+  const std::size_t rounds = (LzwDecoder::kHistorySize + LzwDecoder::kOutputBlockSize) / 3000 + 2;
+  for (std::size_t i = 0; i < rounds; ++i) seq.Literals(3000).Clear();
+  PieceDecode run(seq.End());
+  int writes = 0;
+  std::size_t position = 0;
+  LzwDecoder decoder;
+  decoder.Decode(
+      run.input.size(),
+      [&](std::span<std::uint8_t> chunk) {
+        const std::size_t n = std::min(chunk.size(), run.input.size() - position);
+        std::copy_n(run.input.begin() + static_cast<std::ptrdiff_t>(position), n, chunk.begin());
+        position += n;
+        return n;
+      },
+      [&](std::span<const std::uint8_t>) { return ++writes, false; });
+  EXPECT_EQ(decoder.StopReason(), LzwStop::WriteFailed);
+  EXPECT_EQ(writes, 1);
+  EXPECT_LT(position, run.input.size());
+}
+
+TEST(BitReader, ReadsMostSignificantBitFirstAcrossAppends) {
+  BitReader bits(16 * 8);
+  ASSERT_TRUE(bits.Append(std::vector<std::uint8_t>{0xA5, 0xF0}));
+  EXPECT_EQ(bits.ReadBit(), 1);
+  EXPECT_EQ(bits.ReadBit(), 0);
+  EXPECT_EQ(bits.ReadCode(9), 0b100101111);  // straddles the byte boundary
+  EXPECT_EQ(bits.BytesLeft(), 1u);           // 5 bits left round up to a byte
+  // Appending compacts the buffer and keeps the bit position inside the first byte.
+  ASSERT_TRUE(bits.Append(std::vector<std::uint8_t>{0x0F, 0xFF}));
+  EXPECT_EQ(bits.ReadCode(13), 0b1000000001111);
+  EXPECT_EQ(bits.ReadCode(8), 0xFF);
+  EXPECT_EQ(bits.ReadBit(), -1);
+  EXPECT_EQ(bits.ReadCode(1), -1);
+}
+
+TEST(BitReader, RefusesMoreThanItsCapacityAndShortCodes) {
+  BitReader bits(4 * 8);
+  EXPECT_FALSE(bits.Append(std::vector<std::uint8_t>(5, 0xFF)));
+  ASSERT_TRUE(bits.Append(std::vector<std::uint8_t>(4, 0xFF)));
+  EXPECT_EQ(bits.ReadCode(16), 0xFFFF);
+  EXPECT_EQ(bits.ReadCode(16), 0xFFFF);
+  EXPECT_TRUE(bits.Append(std::vector<std::uint8_t>(4, 0x00)));  // all consumed: room again
+  EXPECT_EQ(bits.ReadCode(17), -1);                               // wider than supported
+  EXPECT_EQ(bits.BitsLeft(), 32u);
+}
+
+}  // namespace
+}  // namespace lorvane::setup

@@ -1,0 +1,76 @@
+#include "tools/mkpackage/lzw/HglzWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "setup/install/DecompressMember.h"
+#include "setup/install/HglzReader.h"
+#include "setup/install/LzwDecoder.h"
+#include "setup/install/SpanByteSource.h"
+#include "tests/support/MixedData.h"
+#include "tests/support/TestMachine.h"
+
+namespace lorvane::mkpackage {
+namespace {
+
+using namespace std::string_literals;
+
+std::span<const std::uint8_t> AsBytes(std::string_view s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+TEST(HglzWriter, WritesHeaderMemberHeaderNameAndData) {
+  std::ostringstream out;
+  out << "IMAGE";  // the stream starts wherever the output stands
+  HglzWriter writer(out);
+  ASSERT_TRUE(writer.Begin("a.txt"));
+  ASSERT_TRUE(writer.Write(AsBytes("ABAB")));
+  ASSERT_TRUE(writer.Finish());
+  out << "TAIL";
+  const std::string expected = std::string("IMAGE") + "HGLZ\x0A" + std::string(7, '\0') +
+                               "\xEE\x00\x90\x00\x00\x00"s + "\xFF"s + std::string(11, '\0') +
+                               "\x06\x00\x00\x00\x05\x00\x00\x00"s + "a.txt" +
+                               "\x80\x10\x48\x50\x28\x08" + "TAIL";
+  EXPECT_EQ(out.str(), expected);
+  EXPECT_EQ(writer.StreamLength(), 18u + 20u + 5u + 6u);
+  EXPECT_EQ(writer.DataLength(), 6u);
+}
+
+TEST(HglzWriter, StreamsAreReadBackByTheInstaller) {
+  const std::vector<std::uint8_t> data = test::MakeData(test::DataKind::Mixed, 1 << 20, 2);
+  std::istringstream in(std::string(data.begin(), data.end()));
+  std::ostringstream out;
+  const auto length = WriteHglzStream(in, out, "\xC4\xE3\xBA\xC3.dat");  // a GBK name
+  ASSERT_TRUE(length.has_value());
+  const std::string stream = out.str();
+  EXPECT_EQ(*length, stream.size());
+
+  setup::SpanByteSource source(AsBytes(stream));
+  const auto dataLength = setup::FindHglzMember(source, 0);
+  ASSERT_TRUE(dataLength.has_value());
+  EXPECT_EQ(source.Position() + *dataLength, stream.size());
+  std::vector<std::uint8_t> decoded;
+  EXPECT_EQ(setup::DecodeLzw(AsBytes(stream).subspan(source.Position()), decoded),
+            setup::LzwStop::EndCode);
+  EXPECT_TRUE(decoded == data);
+
+  test::TestMachine machine;
+  test::TestMachine::WriteHostFile(machine.Host("C:\\pkg\\setup.exe"), "MZ" + stream);
+  ASSERT_EQ(setup::DecompressMember("C:\\pkg\\setup.exe", "C:\\WINDOWS\\Temp\\out.dat", 2,
+                                    static_cast<std::int64_t>(stream.size()), 0),
+            1);
+  EXPECT_TRUE(test::TestMachine::ReadHostFile(machine.Host("C:\\WINDOWS\\Temp\\out.dat")) ==
+              std::string(data.begin(), data.end()));
+}
+
+TEST(HglzWriter, RefusesNamesLongerThanTheReaderTakes) {
+  std::ostringstream out;
+  EXPECT_FALSE(HglzWriter(out).Begin(std::string(65536, 'n')));
+  EXPECT_TRUE(HglzWriter(out).Begin(std::string(65535, 'n')));
+}
+
+}  // namespace
+}  // namespace lorvane::mkpackage
