@@ -43,6 +43,7 @@ bool SetAttributes(std::string_view path, std::uint32_t attributes) {
   if (!host) return false;
   const auto status = HostStatus(*host);
   if (!status) return Fail(kErrorFileNotFound);
+  if (status->attributes & kAttrReparsePoint) return true;
   const std::uint32_t wanted = attributes & kSettableAttributes;
   StoredInfo info = ReadStoredInfo(*host).value_or(StoredInfo{});
   info.attributes = status->isFolder ? wanted : wanted & ~kAttrReadOnly;

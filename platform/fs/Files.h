@@ -20,12 +20,17 @@ inline constexpr std::uint32_t kAttrSystem = 0x04;
 inline constexpr std::uint32_t kAttrDirectory = 0x10;
 inline constexpr std::uint32_t kAttrArchive = 0x20;
 inline constexpr std::uint32_t kAttrNormal = 0x80;
+// A symbolic link: reported as the link itself, never as what it points at.
+inline constexpr std::uint32_t kAttrReparsePoint = 0x400;
 inline constexpr std::uint32_t kInvalidAttributes = 0xFFFFFFFF;
 
 // A FILETIME: 100-nanosecond intervals since 1601-01-01 UTC.
 using FileTime = std::uint64_t;
 FileTime FileTimeNow();
 
+// A symbolic link reads with the attributes of a link: kAttrReparsePoint (with kAttrDirectory
+// when it points at a folder) in place of its target's; size and times are the target's. A
+// dangling link reads as an empty file with the link's times.
 struct FileStatus {
   bool isFolder = false;
   std::uint32_t attributes = kAttrNormal;  // kAttrDirectory set for folders
@@ -40,13 +45,16 @@ bool Exists(std::string_view path);
 // GetFileAttributes: kInvalidAttributes when absent.
 std::uint32_t GetAttributes(std::string_view path);
 // SetFileAttributes: kAttrNormal (or 0) clears all; read-only also clears the host write bit.
+// A symbolic link keeps no attributes of its own here: it succeeds and changes nothing, least
+// of all what the link points at.
 bool SetAttributes(std::string_view path, std::uint32_t attributes);
 // Sets the times given; an absent time stays as it is.
 bool SetFileTimes(std::string_view path, std::optional<FileTime> creation,
                   std::optional<FileTime> lastWrite);
 
 bool CreateFolder(std::string_view path);  // one folder; its parent must exist
-bool RemoveFolder(std::string_view path);  // one empty folder
+// One empty folder; a symbolic link to a folder is removed itself, as RemoveDirectory does.
+bool RemoveFolder(std::string_view path);
 // CopyFile: copies bytes, attributes and the last-write time (the copy's creation time is the
 // time of copying, as on Windows); fails if the target exists and failIfExists, if the target
 // is read-only, and if source and target are the same file.

@@ -39,6 +39,9 @@ bool RemoveFolder(std::string_view path) {
   const auto status = HostStatus(*host);
   if (!status) return Fail(kErrorFileNotFound);
   if (!status->isFolder) return Fail(kErrorDirectory);
+  // A link to a folder goes itself; what it points at stays.
+  if (status->attributes & kAttrReparsePoint)
+    return ::unlink(host->c_str()) == 0 || Fail();
   if (status->attributes & kAttrReadOnly) return Fail(kErrorAccessDenied);
   if (::rmdir(host->c_str()) != 0) return Fail();
   return true;

@@ -45,20 +45,30 @@ bool IsDriveRoot(std::string_view winPath) {
   return parts && parts->components.empty();
 }
 
+bool IsHostLink(const std::filesystem::path& host) {
+  struct stat st{};
+  return ::lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 std::optional<FileStatus> HostStatus(const std::filesystem::path& host) {
+  const bool link = IsHostLink(host);
   struct statx sx{};
-  if (::statx(AT_FDCWD, host.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
+  const int follow = ::statx(AT_FDCWD, host.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &sx);
+  if (follow != 0 && !(link && ::statx(AT_FDCWD, host.c_str(), AT_SYMLINK_NOFOLLOW,
+                                       STATX_BASIC_STATS | STATX_BTIME, &sx) == 0))
     return std::nullopt;
-  const auto stored = ReadStoredInfo(host);
   FileStatus status;
-  status.isFolder = S_ISDIR(sx.stx_mode);
-  status.size = status.isFolder ? 0 : sx.stx_size;
+  status.isFolder = follow == 0 && S_ISDIR(sx.stx_mode);
+  status.size = status.isFolder || follow != 0 ? 0 : sx.stx_size;
   status.lastWriteTime = ToFileTime(sx.stx_mtime);
+  // What a link points at keeps its own attributes; the link reads as a link.
+  const auto stored = link ? std::nullopt : ReadStoredInfo(host);
   if (stored && stored->creationTime)
     status.creationTime = *stored->creationTime;
   else
     status.creationTime = ToFileTime((sx.stx_mask & STATX_BTIME) ? sx.stx_btime : sx.stx_mtime);
-  status.attributes = Attributes(status.isFolder, sx.stx_mode, stored);
+  status.attributes = link ? kAttrReparsePoint | (status.isFolder ? kAttrDirectory : 0)
+                           : Attributes(status.isFolder, sx.stx_mode, stored);
   return status;
 }
 

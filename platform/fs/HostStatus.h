@@ -21,7 +21,10 @@ std::optional<std::filesystem::path> ToHostPath(std::string_view winPath);
 // True for "X:\" and the paths that fold to it.
 bool IsDriveRoot(std::string_view winPath);
 
-// Status of a host file (following symbolic links); nothing when it does not exist.
+// Status of a host file; a symbolic link as Files.h describes it. Nothing when it does not
+// exist.
 std::optional<FileStatus> HostStatus(const std::filesystem::path& host);
+// True when the host path itself is a symbolic link.
+bool IsHostLink(const std::filesystem::path& host);
 
 }  // namespace lorvane::fs
