@@ -1,0 +1,98 @@
+#include "setup/install/CStep4.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <chrono>
+#include <thread>
+
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/PropertySheet.h"
+#include "setup/core/PageFrame.h"
+#include "setup/core/PageFrameView.h"
+#include "setup/install/InstallWorker.h"
+
+namespace lorvane::setup {
+namespace {
+
+constexpr int kPage = 4;
+constexpr int kFinishPageIndex = 4;
+constexpr int kProgressEnd = 1000;
+constexpr int kStopFrame = 1000;
+
+// Process-wide: the install runs once per run.
+bool gInstallPending = true;
+
+}  // namespace
+
+CStep4::CStep4(WizardHost& host) : ui::PropertyPage(kTemplate), host_(host) {}
+
+CStep4::~CStep4() { GetDlgItem(kAnimation).Close(); }
+
+bool CStep4::OnInitDialog() {
+  const bool result = ui::PropertyPage::OnInitDialog();
+  header_ = host_.PageText(kPage - 1, 0);
+  SetDlgItemText(kHeader, header_);
+  return result;
+}
+
+void CStep4::DoDataExchange(ui::DataExchange& dx) { dx.Text(kHeader, header_); }
+
+bool CStep4::OnSetActive() {
+  ApplyPageFrame(*GetSheet(), host_.Settings(), kPage, EnabledButtons(kPage, false));
+  ui::Control animation = GetDlgItem(kAnimation);
+  if (animation.Open(kCopyAnimation)) animation.Play(0, -1, -1);
+  return ui::PropertyPage::OnSetActive();
+}
+
+// The first paint starts the install, right after the page is on the screen: painting
+// itself must not wait for the worker.
+void CStep4::OnPaint(ui::Painter&) {
+  if (!gInstallPending) return;
+  gInstallPending = false;
+  Post([this] { Install(); });
+}
+
+void CStep4::Install() {
+  GetDlgItem(kProgress).SetRange(0, kProgressEnd);
+  InstallContext context{host_.Settings(), host_.PackagePath(),
+                         MachineInstallFolders(host_.InstallFolder()), host_};
+  RunInstall(context, *this);
+}
+
+void CStep4::SetCopyingLine(std::string_view text) { SetDlgItemText(kCopyingLine, text); }
+
+void CStep4::SetRemainingTimeLine(std::string_view text) {
+  SetDlgItemText(kRemainingLine, text);
+}
+
+void CStep4::SetProgress(int position) { GetDlgItem(kProgress).SetPos(position); }
+
+void CStep4::StopAnimation() {
+  ui::Control animation = GetDlgItem(kAnimation);
+  if (!animation.Play(kStopFrame, kStopFrame, 0)) animation.Stop();
+}
+
+void CStep4::ShowMessage(std::string_view caption, std::string_view text) {
+  ui::MessageBox(this, text, caption, ui::MB_OK);
+}
+
+void CStep4::Wait(std::uint32_t milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+std::uint32_t CStep4::TickCount() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<std::uint32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+// The worker runs on the user-interface thread: let the screen catch up between entries,
+// without taking the user's input.
+void CStep4::Repaint() {
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void CStep4::ShowFinishPage() { GetSheet()->SetActivePage(kFinishPageIndex); }
+
+}  // namespace lorvane::setup

@@ -1,0 +1,44 @@
+#pragma once
+// Page 5, the finish page (template 133): the shortcut, readme and run boxes. Finish writes
+// the install log and the shortcuts, then opens the readme and starts the program.
+#include <array>
+#include <string>
+
+#include "platform/ui/PropertyPage.h"
+#include "setup/core/WizardHost.h"
+#include "setup/install/InstallFolders.h"
+#include "setup/pages/FinishSteps.h"
+
+namespace lorvane::setup {
+
+class CStep5 : public ui::PropertyPage, private FinishView {
+ public:
+  static constexpr std::uint32_t kTemplate = 133;
+
+  explicit CStep5(WizardHost& host);
+
+  bool OnSetActive() override;
+  bool OnWizardFinish() override;
+  bool OnQueryCancel() override;
+
+ protected:
+  bool OnInitDialog() override;
+  void DoDataExchange(ui::DataExchange& dx) override;
+  void OnPaint(ui::Painter& painter) override;
+
+ private:
+  void CaptureFolders();
+  void ShowMessage(std::string_view caption, std::string_view text) override;
+  void ShowFileError(const fs::FileException& error) override;
+
+  WizardHost& host_;
+  InstallFolders folders_;
+  std::array<std::string, 8> texts_;
+  int desktop_ = 0;
+  int programGroup_ = 1;
+  int startMenu_ = 0;
+  int readme_ = 0;
+  int run_ = 0;
+};
+
+}  // namespace lorvane::setup
