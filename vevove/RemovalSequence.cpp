@@ -1,0 +1,192 @@
+#include "vevove/RemovalSequence.h"
+
+#include <algorithm>
+
+#include "common/ShortenPath.h"
+#include "platform/fs/Files.h"
+#include "platform/shell/ModuleRegistration.h"
+#include "platform/text/Gbk.h"
+#include "vevove/ProgramGroup.h"
+#include "vevove/RegistryItems.h"
+#include "vevove/TreeRemoval.h"
+
+namespace lorvane::vevove {
+namespace {
+
+constexpr std::uint32_t kPause = 500;
+constexpr std::size_t kShownPathLength = 35;
+using registry::Root;
+
+std::uint64_t SizeOf(const std::string& path) {
+  const auto status = fs::GetStatus(path);
+  return status && !status->isFolder ? status->size : 0;
+}
+
+bool IsComponent(std::string_view path) {
+  const std::size_t dot = text::FindLast(path, '.');
+  if (dot == std::string_view::npos) return false;
+  const std::string_view extension = path.substr(dot + 1);
+  return text::EqualsNoCase(extension, "dll") || text::EqualsNoCase(extension, "ocx");
+}
+
+int Position(std::uint64_t done, std::uint64_t total) {
+  if (total == 0) return 0;
+  return static_cast<int>(std::min<std::uint64_t>(done * 1000 / total, 1000));
+}
+
+}  // namespace
+
+std::string InstallFolderOf(std::string_view logPath) {
+  const std::size_t slash = text::FindLast(logPath, '\\');
+  return std::string(slash == std::string_view::npos ? std::string_view() : logPath.substr(0, slash));
+}
+
+RemovalSequence::RemovalSequence(const UninstallSettings& settings, std::string logPath,
+                                 UninstallView& view, registry::Registry* registry,
+                                 const ProtectedFolders& protectedFolders)
+    : settings_(settings),
+      logPath_(std::move(logPath)),
+      installFolder_(InstallFolderOf(logPath_)),
+      view_(view),
+      registry_(registry),
+      protected_(protectedFolders) {}
+
+std::string RemovalSequence::Say(UninstallText id, std::string_view argument) const {
+  return Text(id, settings_.Chinese(), argument);
+}
+
+RemovalOutcome RemovalSequence::Run() {
+  RemovalOutcome outcome;
+  if (!log_.Open(logPath_)) {
+    outcome.kind = RemovalOutcome::Kind::LogUnreadable;
+    return outcome;
+  }
+  view_.SetHeadline(Say(UninstallText::RemovingHeadline, settings_.productName));
+  view_.SetStepLine(Say(UninstallText::ReadingFiles));
+  view_.Wait(kPause);
+  RemoveListedFiles();
+  RemoveFileTypes();
+  RemoveBlockItems();
+  RemoveRightClickEntries();
+  if (!RemoveShortcuts(outcome)) return outcome;
+  RemoveProductKey();
+  RemoveUninstallerAndLog();
+
+  outcome.remaining = FilesBelow(installFolder_);
+  if (!outcome.remaining.empty()) {
+    outcome.kind = RemovalOutcome::Kind::FilesRemain;
+    return outcome;
+  }
+  const TreeRemovalResult removed = RemoveTree(installFolder_, protected_);
+  if (removed.outcome == TreeRemovalResult::Outcome::Stopped) {
+    outcome.kind = RemovalOutcome::Kind::Stopped;
+    outcome.error.emplace(removed.failedPath, removed.error);
+  }
+  return outcome;
+}
+
+void RemovalSequence::RemoveListedFiles() {
+  log_.SkipLine();
+  std::uint64_t total = 0;
+  for (const std::string& path : log_.ReadEntries()) total += SizeOf(path);
+  log_.Rewind();
+  log_.SkipLine();
+  std::uint64_t done = 0;
+  for (const std::string& path : log_.ReadEntries()) RemoveFile(path, done, total);
+}
+
+void RemovalSequence::RemoveFile(const std::string& path, std::uint64_t& done,
+                                 std::uint64_t total) {
+  view_.SetStepLine(Say(UninstallText::DeletingFile, ShortenPath(path, kShownPathLength)));
+  fs::SetAttributes(path, fs::kAttrNormal);
+  done += SizeOf(path);
+  if (IsComponent(path)) shell::RegisterModule(path, true);
+  fs::DeleteFile(path);
+  view_.SetProgress(Position(done, total));
+}
+
+void RemovalSequence::DeleteKey(Root root, const std::string& subkey) {
+  if (registry_) registry_->DeleteKey(root, subkey);
+}
+
+void RemovalSequence::RemoveFileTypes() {
+  log_.SkipLine();
+  const std::vector<std::string> types = log_.ReadEntries();
+  for (const std::string& entry : types) {
+    const std::string type = entry.substr(0, 3);
+    const std::string fileClass = type + "file";
+    DeleteKey(Root::ClassesRoot, "." + type);
+    DeleteKey(Root::ClassesRoot, fileClass + "\\DefaultIcon");
+    DeleteKey(Root::ClassesRoot, fileClass + "\\shell\\open\\command");
+    DeleteKey(Root::ClassesRoot, fileClass + "\\shell\\open");
+    DeleteKey(Root::ClassesRoot, fileClass + "\\shell");
+    DeleteKey(Root::ClassesRoot, fileClass);
+  }
+  if (types.empty()) return;
+  view_.SetStepLine(Say(UninstallText::DeletingFileTypes));
+  view_.Wait(kPause);
+}
+
+void RemovalSequence::RemoveBlockItems() {
+  if (!registry_) return;
+  for (const std::string& key : settings_.registryKeys) RemoveKeyEntry(*registry_, key);
+  for (const std::string& value : settings_.registryValues) RemoveValueEntry(*registry_, value);
+}
+
+void RemovalSequence::RemoveRightClickEntries() {
+  log_.SkipLine();
+  const std::vector<std::string> entries = log_.ReadEntries();
+  for (const std::string& entry : entries) {
+    const std::size_t slash = text::FindFirst(entry, '\\');
+    const std::string kind = slash == std::string::npos ? std::string() : entry.substr(0, slash);
+    const std::string menu = slash == std::string::npos ? entry : entry.substr(slash + 1);
+    const std::string shell = text::EqualsNoCase(kind, "FILE") ? "*\\shell\\" : "folder\\shell\\";
+    DeleteKey(Root::ClassesRoot, shell + menu + "\\command");
+    DeleteKey(Root::ClassesRoot, shell + menu);
+  }
+  if (entries.empty()) return;
+  view_.SetStepLine(Say(UninstallText::DeletingRightClick));
+  view_.Wait(kPause);
+}
+
+bool RemovalSequence::RemoveShortcuts(RemovalOutcome& outcome) {
+  log_.SkipLine();
+  const std::vector<std::string> shortcuts = log_.ReadEntries();
+  const std::string programs = ProgramsFolderForWalk();
+  for (const std::string& shortcut : shortcuts) {
+    fs::SetAttributes(shortcut, fs::kAttrNormal);
+    fs::DeleteFile(shortcut);
+  }
+  if (shortcuts.empty()) return true;
+  view_.SetStepLine(Say(UninstallText::DeletingShortcuts));
+  view_.Wait(kPause);
+  const auto group = ProgramGroupOf(shortcuts, programs);
+  if (!group) return true;
+  for (const std::string& folder : GroupFolders(*group, programs)) {
+    const TreeRemovalResult removed = RemoveTree(folder, protected_);
+    if (removed.outcome != TreeRemovalResult::Outcome::Stopped) continue;
+    outcome.kind = RemovalOutcome::Kind::Stopped;
+    outcome.error.emplace(removed.failedPath, removed.error);
+    return false;
+  }
+  return true;
+}
+
+void RemovalSequence::RemoveProductKey() {
+  if (settings_.productKeyName.empty()) return;
+  view_.SetStepLine(Say(UninstallText::DeletingRegistry));
+  if (registry_) RemoveKeyTree(*registry_, Root::CurrentUser, "Software\\" + settings_.productKeyName);
+  view_.Wait(kPause);
+}
+
+void RemovalSequence::RemoveUninstallerAndLog() {
+  const std::string uninstaller = installFolder_ + "\\vevove.exe";
+  fs::SetAttributes(uninstaller, fs::kAttrNormal);
+  fs::DeleteFile(uninstaller);
+  log_.Close();
+  const std::string log = installFolder_ + "\\setup.log";
+  fs::SetAttributes(log, fs::kAttrNormal);
+  fs::DeleteFile(log);
+}
+
+}  // namespace lorvane::vevove

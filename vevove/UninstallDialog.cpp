@@ -1,0 +1,160 @@
+#include "vevove/UninstallDialog.h"
+
+#include <QWidget>
+#include <chrono>
+#include <thread>
+
+#include "common/FileRange.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Painter.h"
+#include "platform/ui/WinDefs.h"
+
+namespace lorvane::vevove {
+namespace {
+
+constexpr int kHeadline = 1001;
+constexpr int kStepLine = 1000;
+constexpr int kAnimation = 1004;
+constexpr int kProgress = 1002;
+constexpr int kListBox = 1224;
+constexpr std::uint32_t kAnimationResource = 129;
+constexpr std::uint32_t kIconResource = 128;
+// Pixels of the client area.
+constexpr ui::Rect kListBoxRect{125, 35, 410, 220};
+constexpr ui::Rect kSidePictureRect{10, 10, 120, 250};
+constexpr ui::ColorRef kListText = ui::Rgb(0, 0, 160);
+constexpr ui::ColorRef kListBackground = ui::Rgb(214, 211, 206);
+
+std::vector<std::uint8_t> ProgramBytes(const std::string& path, std::int32_t offset,
+                                       std::int32_t length) {
+  return ReadFileRange(path, offset, length).value_or(std::vector<std::uint8_t>());
+}
+
+}  // namespace
+
+UninstallDialog::UninstallDialog(UninstallSettings settings, std::string logPath,
+                                 std::string programPath)
+    : ui::Dialog(kTemplateId),
+      programPath_(std::move(programPath)),
+      uninstaller_(std::move(settings), std::move(logPath), FileTitle(programPath_), *this,
+                   ProtectedFolders::OfMachine()) {}
+
+bool UninstallDialog::OnInitDialog() {
+  ui::Dialog::OnInitDialog();
+  LoadIcon();
+  LoadSidePicture();
+  GetDlgItem(kProgress).SetRange(0, 1000);
+  GetDlgItem(kAnimation).Open(kAnimationResource);
+  GetDlgItem(kAnimation).Show(false);
+  uninstaller_.Start();
+  SetWindowText(uninstaller_.Settings().productName);
+  CreateListBox();
+  return true;
+}
+
+void UninstallDialog::LoadIcon() {
+  const UninstallSettings& settings = uninstaller_.Settings();
+  if (settings.iconLength > 0)
+    icon_ = ui::Icon::FromBytes(ProgramBytes(programPath_, settings.iconOffset, settings.iconLength));
+  else
+    icon_ = ui::Icon::FromResource(kIconResource);
+  SetIcon(icon_, true);
+  SetIcon(icon_, false);
+}
+
+void UninstallDialog::LoadSidePicture() {
+  const UninstallSettings& settings = uninstaller_.Settings();
+  if (settings.pictureLength <= 0) return;
+  // A picture that does not decode is simply not drawn.
+  sidePicture_.LoadFromBytes(
+      ProgramBytes(programPath_, settings.pictureOffset, settings.pictureLength));
+}
+
+void UninstallDialog::CreateListBox() {
+  ui::Control list = GetDlgItem(kListBox);
+  list.Move(kListBoxRect);
+  list.SetColors(kListText, kListBackground);
+  list.Show(false);
+}
+
+void UninstallDialog::OnOK() {
+  busy_ = true;
+  uninstaller_.PressMain();
+  busy_ = false;
+}
+
+void UninstallDialog::OnCancel() {
+  if (busy_) return;
+  uninstaller_.PressCancel();
+}
+
+void UninstallDialog::OnPaint(ui::Painter& painter) {
+  painter.DrawPicture(sidePicture_, kSidePictureRect);
+}
+
+bool UninstallDialog::PreTranslateInput() { return busy_; }
+
+void UninstallDialog::SetHeadline(std::string_view text) { SetDlgItemText(kHeadline, text); }
+
+void UninstallDialog::PlaceHeadline(int x, int y, int width, int height) {
+  GetDlgItem(kHeadline).Move(ui::Rect::FromSize(x, y, width, height));
+}
+
+void UninstallDialog::SetStepLine(std::string_view text) { SetDlgItemText(kStepLine, text); }
+
+void UninstallDialog::SetProgress(int position) { GetDlgItem(kProgress).SetPos(position); }
+
+void UninstallDialog::PlayAnimation() {
+  GetDlgItem(kAnimation).Show(true);
+  GetDlgItem(kAnimation).Play(0, -1, -1);
+}
+
+void UninstallDialog::StopAnimation() { GetDlgItem(kAnimation).Stop(); }
+
+void UninstallDialog::CloseAnimation() { GetDlgItem(kAnimation).Close(); }
+
+void UninstallDialog::SetMainCaption(std::string_view text) { SetDlgItemText(ui::IDOK, text); }
+
+void UninstallDialog::EnableMain(bool enabled) { GetDlgItem(ui::IDOK).Enable(enabled); }
+
+void UninstallDialog::MoveMainRight(int pixels) {
+  ui::Control button = GetDlgItem(ui::IDOK);
+  ui::Rect rect = button.GetRect();
+  rect.left += pixels;
+  rect.right += pixels;
+  button.Move(rect);
+}
+
+void UninstallDialog::SetCancelCaption(std::string_view text) {
+  SetDlgItemText(ui::IDCANCEL, text);
+}
+
+void UninstallDialog::HideCancel() { GetDlgItem(ui::IDCANCEL).Show(false); }
+
+void UninstallDialog::ShowRemainingFiles(const std::vector<std::string>& paths) {
+  ui::Control list = GetDlgItem(kListBox);
+  list.ResetContent();
+  for (const std::string& path : paths) list.AddString(path);
+  list.Show(true);
+}
+
+void UninstallDialog::ShowMessage(std::string_view caption, std::string_view text) {
+  ui::MessageBox(this, text, caption, ui::MB_OK);
+}
+
+void UninstallDialog::ShowFileError(const fs::FileException& error) {
+  const ui::Application* app = ui::Application::Current();
+  ui::MessageBox(this, error.Message(), app ? app->AppName() : std::string(),
+                 ui::MB_OK | ui::MB_ICONEXCLAMATION);
+}
+
+void UninstallDialog::Wait(std::uint32_t milliseconds) {
+  // A plain pause of the window's thread; what was set so far is shown first.
+  if (QWidget* widget = Widget()) widget->repaint();
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void UninstallDialog::Close() { EndDialog(ui::IDCANCEL); }
+
+}  // namespace lorvane::vevove
