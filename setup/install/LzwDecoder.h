@@ -59,8 +59,6 @@ class LzwDecoder {
   LzwStop StopReason() const { return stop_; }
 
  private:
-  static constexpr int kNoCode = -1;
-
   // The decoding loop; the hot state lives in its locals, the members hold it across calls.
   void Run(BitReader& bits);
   // Reads chunks until a code is sure to fit or the input is used up.
