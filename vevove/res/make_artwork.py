@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Draws the uninstaller's own artwork: icon 128 (vevove.ico) and the removal animation 129
-(remove.avi).
+(remove.gif).
 
 The icon holds a 32x32 and a 16x16 image, 32 bits with an AND mask, in the classic icon
-format. The animation is 23 frames of 272x60 pixels, 8-bit run-length coded (BI_RLE8) in an
-AVI file at 12 frames a second: a sheet of paper leaves a folder and drops into a waste bin.
+format. The animation is 23 frames of 272x60 pixels at 12 frames a second, looping without
+end, in the animated format the animation control plays (GIF, 8 colours): a sheet of paper
+leaves a folder and drops into a waste bin.
 
 Run it from anywhere; it writes both files beside itself. Only the standard library is used,
 and the output is the same on every run.
@@ -81,50 +82,68 @@ def animation_frame(index):
     return canvas
 
 
-def rle8(canvas):
-    """BI_RLE8 of a bottom-up image: encoded runs, end of line after each row, end of bitmap."""
-    out = bytearray()
-    for y in range(canvas.height - 1, -1, -1):
-        row = canvas.px[y]
-        x = 0
-        while x < len(row):
-            run = 1
-            while x + run < len(row) and run < 255 and row[x + run] == row[x]:
-                run += 1
-            out += bytes((run, row[x]))
-            x += run
-        out += b"\x00\x01" if y == 0 else b"\x00\x00"
+def lzw(pixels, min_size):
+    """GIF LZW of a pixel list: codes LSB first, the width growing as the decoder expects."""
+    clear, eoi = 1 << min_size, (1 << min_size) + 1
+    out, acc, nbits = bytearray(), 0, 0
+
+    def put(code, width):
+        nonlocal acc, nbits
+        acc |= code << nbits
+        nbits += width
+        while nbits >= 8:
+            out.append(acc & 0xFF)
+            acc >>= 8
+            nbits -= 8
+
+    def reset():
+        return {(i,): i for i in range(clear)}, eoi + 1, min_size + 1
+
+    table, next_code, width = reset()
+    put(clear, width)
+    word = (pixels[0],)
+    for pixel in pixels[1:]:
+        grown = word + (pixel,)
+        if grown in table:
+            word = grown
+            continue
+        put(table[word], width)
+        if next_code < 4096:
+            if next_code == 1 << width:
+                width += 1
+            table[grown] = next_code
+            next_code += 1
+        else:
+            put(clear, width)
+            table, next_code, width = reset()
+        word = (pixel,)
+    put(table[word], width)
+    put(eoi, width)
+    if nbits:
+        out.append(acc & 0xFF)
     return bytes(out)
 
 
-def chunk(fourcc, data):
-    body = fourcc + struct.pack("<I", len(data)) + data
-    return body + (b"\x00" if len(data) % 2 else b"")
+def sub_blocks(data):
+    out = bytearray()
+    for i in range(0, len(data), 255):
+        piece = data[i:i + 255]
+        out += bytes((len(piece),)) + piece
+    return bytes(out + b"\x00")
 
 
-def list_chunk(kind, data):
-    return chunk(b"LIST", kind + data)
-
-
-def avi(frames):
-    biggest = max(len(f) for f in frames)
-    avih = struct.pack("<10I4I", 1000000 // RATE, biggest * RATE, 0, 0x10, len(frames), 0, 1,
-                       biggest, WIDTH, HEIGHT, 0, 0, 0, 0)
-    strh = (b"vids" + b"RLE " +
-            struct.pack("<IHHIIIIIIiI", 0, 0, 0, 0, 1, RATE, 0, len(frames), biggest, -1, 0) +
-            struct.pack("<4h", 0, 0, WIDTH, HEIGHT))
-    palette = b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE)
-    palette += b"\x00" * (4 * 256 - len(palette))
-    strf = struct.pack("<IiiHHIIiiII", 40, WIDTH, HEIGHT, 1, 8, 1, biggest, 0, 0, 256, 0) + palette
-    hdrl = list_chunk(b"hdrl", chunk(b"avih", avih) +
-                      list_chunk(b"strl", chunk(b"strh", strh) + chunk(b"strf", strf)))
-    movi_data = b""
-    index = b""
-    for data in frames:
-        index += b"00dc" + struct.pack("<III", 0x10, 4 + len(movi_data), len(data))
-        movi_data += chunk(b"00dc", data)
-    body = b"AVI " + hdrl + list_chunk(b"movi", movi_data) + chunk(b"idx1", index)
-    return b"RIFF" + struct.pack("<I", len(body)) + body
+def gif(frames):
+    """An animated GIF looping without end, one full frame every 1/RATE s."""
+    palette = b"".join(bytes(c) for c in PALETTE) + b"\x00" * 3 * (8 - len(PALETTE))
+    out = bytearray(b"GIF89a" + struct.pack("<HHBBB", WIDTH, HEIGHT, 0xF2, 0, 0) + palette)
+    out += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"
+    delay = round(100 / RATE)
+    for canvas in frames:
+        pixels = [p for row in canvas.px for p in row]
+        out += b"\x21\xF9\x04" + struct.pack("<BHBB", 0x04, delay, 0, 0)
+        out += b"\x2C" + struct.pack("<HHHHB", 0, 0, WIDTH, HEIGHT, 0)
+        out += bytes((3,)) + sub_blocks(lzw(pixels, 3))
+    return bytes(out + b"\x3B")
 
 
 def icon_image(size):
@@ -175,8 +194,8 @@ def ico(sizes):
 def main():
     with open(os.path.join(HERE, "vevove.ico"), "wb") as f:
         f.write(ico([32, 16]))
-    with open(os.path.join(HERE, "remove.avi"), "wb") as f:
-        f.write(avi([rle8(animation_frame(i)) for i in range(FRAMES)]))
+    with open(os.path.join(HERE, "remove.gif"), "wb") as f:
+        f.write(gif([animation_frame(i) for i in range(FRAMES)]))
 
 
 if __name__ == "__main__":
