@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "platform/fs/Machine.h"
+#include "platform/registry/Registry.h"
 #include "platform/text/Gbk.h"
 #include "tools/lorvane-machine/Command.h"
 #include "tools/lorvane-machine/MachineFolders.h"
@@ -10,7 +11,12 @@ namespace {
 
 int Run(const std::vector<std::string>&) {
   const fs::Machine& machine = fs::Machine::Current();
+  // A new machine's registry holds the default associations (.bat); make it now, not on the
+  // first program's first registry call.
+  registry::Registry reg = registry::Registry::Current();
+  if (!reg.OpenKey(registry::Root::ClassesRoot, "")) return BadInput(reg.LastError());
   std::cout << "machine: " << machine.Root().string() << "\n"
+            << "registry: " << reg.File().string() << "\n"
             << "user: " << text::GbkToUtf8(machine.UserName()) << "\n";
   for (const auto& [letter, drive] : machine.Drives())
     std::cout << letter << ": " << fs::DriveTypeName(drive.type) << " "
@@ -25,7 +31,7 @@ int Run(const std::vector<std::string>&) {
 const Command& InitCommand() {
   static const Command command{
       "init", "", "creates the machine if needed and prints its drives and folders",
-      "Prints the machine folder, the profile's user, one line per drive (letter, type, host\n"
+      "Prints the machine folder, its registry file, the profile's user, one line per drive (letter, type, host\n"
       "folder) and one line per named folder (its Windows path).\n",
       0, 0, Run};
   return command;
