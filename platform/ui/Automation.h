@@ -13,12 +13,12 @@
 #include <cstdint>
 #include <deque>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class QObject;
-class QTimer;
 class QWidget;
 
 namespace lorvane::ui {
@@ -47,27 +47,39 @@ class Automation {
   void PopModal(QWidget* window);
   QWidget* ActiveWindow() const;
 
+  // A browser window takes "choose WINPATH" through this call: the GBK path in, an error text
+  // out (empty when the path was chosen).
+  using Chooser = std::function<std::string(const std::string& pathGbk)>;
+  void SetChooser(QWidget* window, Chooser chooser);
+  void RemoveChooser(QWidget* window);
+
   // Text as the log writes it: UTF-8 in quotes with \r \n \\ \" escaped.
   static std::string Quote(std::string_view utf8);
 
  private:
   Automation() = default;
+  struct ScriptLine {
+    int number;
+    std::string text;  // UTF-8
+  };
+
   void WriteLine(const std::string& utf8);
   void LoadScript(const std::string& path);
+  void ScheduleTick();
   void Tick();
-  bool PlayLine(const std::string& line);
+  bool WaitDone(const ScriptLine& line);
+  void PlayLine(const ScriptLine& line);
   void NoteActivity();
 
   bool started_ = false;
   bool scripted_ = false;
   std::ofstream log_;
-  std::deque<std::string> lines_;
+  std::deque<ScriptLine> lines_;
   std::vector<QWidget*> modals_;
-  QTimer* timer_ = nullptr;
+  std::map<QWidget*, Chooser> choosers_;
   std::int64_t idleSince_ = 0;
   std::int64_t lastTick_ = 0;
   std::int64_t waitSince_ = -1;
-  int lineNumber_ = 0;
 };
 
 }  // namespace lorvane::ui

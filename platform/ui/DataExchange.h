@@ -19,7 +19,7 @@ class DataExchange {
   // Text of control `id`.
   void Text(int id, std::string& value);
   // Text with a limit: loading also limits an edit to maxBytes; saving a text longer than
-  // maxBytes fails with "Enter no more than N characters." (N = maxBytes).
+  // maxBytes fails with "No more than N characters may be entered." (N = maxBytes).
   void Text(int id, std::string& value, std::size_t maxBytes);
   // Check state (0/1) of a check box or radio button.
   void Check(int id, int& value);

@@ -65,12 +65,16 @@ class Dialog : public Window {
 
  private:
   void BuildControls(const DialogTemplate& dialog);
+  void CentreUnlessMoved(const Rect& before);
+  QWidget* OwnerWidget(Window* parent) const;
 
   std::uint32_t templateId_;
   Window* parent_;
   BaseUnits units_;
   std::map<int, std::function<void()>> handlers_;
   bool modal_ = false;
+  bool centre_ = false;
+  bool visible_ = false;
 };
 
 }  // namespace lorvane::ui

@@ -2,10 +2,11 @@
 // An icon: every image of an icon file (.ico bytes), for the window title and static icon
 // controls. A null icon shows nothing.
 #include <cstdint>
-#include <memory>
 #include <span>
+#include <vector>
 
 class QIcon;
+class QImage;
 
 namespace lorvane::ui {
 
@@ -15,6 +16,8 @@ class Icon {
   ~Icon();
   Icon(const Icon& other);
   Icon& operator=(const Icon& other);
+  Icon(Icon&& other) noexcept;
+  Icon& operator=(Icon&& other) noexcept;
 
   // An icon from icon-file bytes (also any picture format Qt reads); null when they do not
   // decode.
@@ -28,13 +31,12 @@ class Icon {
   int Height() const;
   int ImageCount() const;
 
-  const QIcon& Get() const;
+  // For the layer: a Qt icon of all images, and the image nearest to a size.
+  QIcon ToQIcon() const;
+  const QImage* ImageFor(int size) const;
 
  private:
-  std::shared_ptr<const QIcon> icon_;
-  int width_ = 0;
-  int height_ = 0;
-  int count_ = 0;
+  std::vector<QImage> images_;
 };
 
 }  // namespace lorvane::ui

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/DialogUnits.h"
 #include "platform/ui/Window.h"
 
 namespace lorvane::ui {
@@ -47,6 +48,8 @@ class PropertySheet : public Window {
 
  private:
   bool MakeSheet();
+  void MakeButtons();
+  bool MakePage(PropertyPage* page);
   void LayOut();
   bool ChangePage(int index, bool askCurrent);
   void GoBack();
@@ -61,6 +64,8 @@ class PropertySheet : public Window {
   int active_ = -1;
   unsigned buttons_ = PSWIZB_BACK | PSWIZB_NEXT;
   std::vector<PropertyPage*> pages_;
+  Rect pageRect_;
+  BaseUnits units_{6, 12};
 };
 
 }  // namespace lorvane::ui

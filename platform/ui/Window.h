@@ -57,6 +57,8 @@ class Window {
   void RemoveCaption();
   void AddMinimizeBox();
   void SetIcon(const Icon& icon, bool big);
+  // Fills the window's background (and that of its static controls) with a colour.
+  void SetBackgroundColor(ColorRef color);
   // Repaints the window soon (InvalidateRect).
   void Invalidate();
 
@@ -96,6 +98,15 @@ class Window {
 
   // For the layer's window classes.
   void AttachWidget(WindowWidget* widget);
+  // A modal run of the window: shows it application-modal and returns the result given to
+  // EndModalLoop (at once when EndModalLoop came first). Logs "end <caption> <result>".
+  int RunModalLoop();
+  void EndModalLoop(int result);
+  bool InModalLoop() const;
+  // Hides the window and lets Qt delete it; the object stays.
+  void ReleaseWidget();
+  // Calls OnSize / OnMove when the size / position differs from the last one reported.
+  void NoteGeometry(bool resized);
   WindowWidget* GetWindowWidget() const;
   // Registers a control widget under its id (its lorvane id property is set too).
   void RegisterControl(int id, QWidget* control);
@@ -105,7 +116,14 @@ class Window {
  private:
   friend class Control;
   friend class WindowWidget;
+  // Calls of the widget.
+  void WidgetGone();
+  void DispatchTimer(int qtTimerId);
+
+ public:
   struct State;
+
+ private:
   std::unique_ptr<State> state_;
 };
 
