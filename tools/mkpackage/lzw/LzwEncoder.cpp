@@ -36,32 +36,34 @@ void LzwEncoder::AdvanceFreeCode() {
   }
 }
 
-void LzwEncoder::EncodeByte(std::uint8_t byte) {
-  if (current_ == kNoString) {
-    current_ = byte;
-    return;
-  }
-  const std::uint32_t key = (static_cast<std::uint32_t>(current_) << 8) | byte;
-  constexpr std::uint32_t mask = (1u << kTableBits) - 1;
-  std::uint32_t slot = SlotOf(key, kTableBits);
-  while (table_[slot] != kEmptySlot) {
-    if ((table_[slot] >> 12) == key) {
-      current_ = static_cast<int>(table_[slot] & 0xFFF);
-      return;
-    }
-    slot = (slot + 1) & mask;
-  }
-  out_.Put(static_cast<unsigned>(current_), width_);
-  table_[slot] = (key << 12) | next_;
-  AdvanceFreeCode();
-  current_ = byte;
-}
-
+// The longest match is extended byte by byte through the hash table; a byte that ends it writes
+// the match's code and makes the match plus that byte a new string. The match lives in a local
+// for the loop, so stores of coded bytes cannot force it back to memory.
 bool LzwEncoder::Write(std::span<const std::uint8_t> data) {
   if (finished_ || out_.Failed()) return false;
   if (!started_) Start();
-  for (const std::uint8_t byte : data) EncodeByte(byte);
   bytesIn_ += data.size();
+  if (data.empty()) return true;
+  std::size_t i = 0;
+  if (current_ == kNoString) current_ = data[i++];
+  auto current = static_cast<std::uint32_t>(current_);
+  constexpr std::uint32_t mask = (1u << kTableBits) - 1;
+  for (; i < data.size(); ++i) {
+    const std::uint8_t byte = data[i];
+    const std::uint32_t key = (current << 8) | byte;
+    std::uint32_t slot = SlotOf(key, kTableBits);
+    std::uint32_t entry;
+    while ((entry = table_[slot]) != kEmptySlot && (entry >> 12) != key) slot = (slot + 1) & mask;
+    if (entry != kEmptySlot) {
+      current = entry & 0xFFF;
+      continue;
+    }
+    out_.Put(current, width_);
+    table_[slot] = (key << 12) | next_;
+    AdvanceFreeCode();
+    current = byte;
+  }
+  current_ = static_cast<int>(current);
   return !out_.Failed();
 }
 

@@ -42,7 +42,6 @@ class LzwEncoder {
   void ResetTable();
   // After a code has been written: the next free code advances and the width follows it.
   void AdvanceFreeCode();
-  void EncodeByte(std::uint8_t byte);
 
   CodeWriter out_;
   // Open-addressing hash of (prefix code << 8 | byte) << 12 | code; kEmptySlot marks a free
