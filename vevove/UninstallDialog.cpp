@@ -9,6 +9,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Painter.h"
 #include "platform/ui/WinDefs.h"
+#include "vevove/RunChoice.h"
 
 namespace lorvane::vevove {
 namespace {
