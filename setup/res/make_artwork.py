@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Draws setup's own artwork: icon 128 (setup.ico) and the copy animation 131 (copy.avi).
+"""Draws setup's own artwork: icon 128 (setup.ico) and the copy animation 131 (copy.gif).
 
 The icon holds a 32x32 and a 16x16 image, 32 bits with an AND mask, in the classic icon
-format. The animation is 10 frames of 260x40 pixels, 8-bit run-length coded (BI_RLE8) in an
-AVI file at 10 frames a second: a sheet of paper travels from one folder to the other.
+format. The animation is 10 frames of 260x40 pixels at 10 frames a second, looping without
+end, in the animated format the animation control plays (GIF): a sheet of paper travels from
+one folder to the other.
 
 Run it from anywhere; it writes both files beside itself. Only the standard library is used,
 and the output is the same on every run.
@@ -75,51 +76,82 @@ def animation_frame(index):
     return canvas
 
 
-def rle8(canvas):
-    """BI_RLE8 of a bottom-up image: encoded runs, end of line after each row, end of bitmap."""
+class BitWriter:
+    """Codes packed least significant bit first, as GIF stores them."""
+
+    def __init__(self):
+        self.out = bytearray()
+        self.acc = 0
+        self.bits = 0
+
+    def write(self, code, size):
+        self.acc |= code << self.bits
+        self.bits += size
+        while self.bits >= 8:
+            self.out.append(self.acc & 0xFF)
+            self.acc >>= 8
+            self.bits -= 8
+
+    def finish(self):
+        if self.bits:
+            self.out.append(self.acc & 0xFF)
+        return bytes(self.out)
+
+
+def lzw(indices, min_size):
+    """GIF's variable-width LZW: a clear code first, widths growing with the table."""
+    clear, end = 1 << min_size, (1 << min_size) + 1
+    writer = BitWriter()
+
+    def reset():
+        return {(i,): i for i in range(clear)}, end + 1, min_size + 1
+
+    table, next_code, size = reset()
+    writer.write(clear, size)
+    word = ()
+    for index in indices:
+        longer = word + (index,)
+        if longer in table:
+            word = longer
+            continue
+        writer.write(table[word], size)
+        table[longer] = next_code
+        next_code += 1
+        if next_code > (1 << size) and size < 12:
+            size += 1
+        if next_code == 4096:
+            writer.write(clear, size)
+            table, next_code, size = reset()
+        word = (index,)
+    writer.write(table[word], size)
+    writer.write(end, size)
+    return writer.finish()
+
+
+def sub_blocks(data):
     out = bytearray()
-    for y in range(canvas.height - 1, -1, -1):
-        row = canvas.px[y]
-        x = 0
-        while x < len(row):
-            run = 1
-            while x + run < len(row) and run < 255 and row[x + run] == row[x]:
-                run += 1
-            out += bytes((run, row[x]))
-            x += run
-        out += b"\x00\x01" if y == 0 else b"\x00\x00"
+    for start in range(0, len(data), 255):
+        piece = data[start:start + 255]
+        out += bytes((len(piece),)) + piece
+    return bytes(out) + b"\x00"
+
+
+def gif(frames):
+    """An endlessly looping GIF89a of the frames, RATE frames a second."""
+    depth = 3  # 8 colours
+    colours = PALETTE + [(0, 0, 0)] * ((1 << depth) - len(PALETTE))
+    out = bytearray(b"GIF89a")
+    out += struct.pack("<HHBBB", WIDTH, HEIGHT, 0x80 | ((depth - 1) << 4) | (depth - 1), 0, 0)
+    out += b"".join(bytes(c) for c in colours)
+    out += b"\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00"
+    delay = 100 // RATE  # hundredths of a second
+    for canvas in frames:
+        out += b"\x21\xf9\x04" + struct.pack("<BHB", 0x04, delay, 0) + b"\x00"
+        out += b"\x2c" + struct.pack("<HHHHB", 0, 0, WIDTH, HEIGHT, 0)
+        pixels = [p for row in canvas.px for p in row]
+        out += bytes((depth,)) + sub_blocks(lzw(pixels, depth))
+    out += b"\x3b"
     return bytes(out)
-
-
-def chunk(fourcc, data):
-    body = fourcc + struct.pack("<I", len(data)) + data
-    return body + (b"\x00" if len(data) % 2 else b"")
-
-
-def list_chunk(kind, data):
-    return chunk(b"LIST", kind + data)
-
-
-def avi(frames):
-    biggest = max(len(f) for f in frames)
-    avih = struct.pack("<10I4I", 1000000 // RATE, biggest * RATE, 0, 0x10, len(frames), 0, 1,
-                       biggest, WIDTH, HEIGHT, 0, 0, 0, 0)
-    strh = (b"vids" + b"RLE " +
-            struct.pack("<IHHIIIIIIiI", 0, 0, 0, 0, 1, RATE, 0, len(frames), biggest, -1, 0) +
-            struct.pack("<4h", 0, 0, WIDTH, HEIGHT))
-    palette = b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE)
-    palette += b"\x00" * (4 * 256 - len(palette))
-    strf = struct.pack("<IiiHHIIiiII", 40, WIDTH, HEIGHT, 1, 8, 1, biggest, 0, 0, 256, 0) + palette
-    hdrl = list_chunk(b"hdrl", chunk(b"avih", avih) +
-                      list_chunk(b"strl", chunk(b"strh", strh) + chunk(b"strf", strf)))
-    movi_data = b""
-    index = b""
-    for data in frames:
-        # Offsets in idx1 count from the "movi" word of the LIST.
-        index += b"00dc" + struct.pack("<III", 0x10, 4 + len(movi_data), len(data))
-        movi_data += chunk(b"00dc", data)
-    body = b"AVI " + hdrl + list_chunk(b"movi", movi_data) + chunk(b"idx1", index)
-    return b"RIFF" + struct.pack("<I", len(body)) + body
 
 
 # ---------------------------------------------------------------- the icon
@@ -170,8 +202,8 @@ def ico(sizes):
 def main():
     with open(os.path.join(HERE, "setup.ico"), "wb") as f:
         f.write(ico([32, 16]))
-    with open(os.path.join(HERE, "copy.avi"), "wb") as f:
-        f.write(avi([rle8(animation_frame(i)) for i in range(FRAMES)]))
+    with open(os.path.join(HERE, "copy.gif"), "wb") as f:
+        f.write(gif([animation_frame(i) for i in range(FRAMES)]))
 
 
 if __name__ == "__main__":
