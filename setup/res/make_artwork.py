@@ -17,7 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # ---------------------------------------------------------------- palette and drawing
 
 PALETTE = [
-    (192, 192, 192),  # 0 dialog grey (the page background)
+    (192, 192, 192),  # 0 background: transparent in the animation
     (0, 0, 0),        # 1 black outline
     (255, 255, 255),  # 2 white paper
     (240, 200, 64),   # 3 folder yellow
@@ -146,7 +146,9 @@ def gif(frames):
     out += b"\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00"
     delay = 100 // RATE  # hundredths of a second
     for canvas in frames:
-        out += b"\x21\xf9\x04" + struct.pack("<BHB", 0x04, delay, 0) + b"\x00"
+        # Colour 0 is transparent, so the page shows through; each frame starts from a
+        # cleared canvas (disposal 2).
+        out += b"\x21\xf9\x04" + struct.pack("<BHB", 0x09, delay, 0) + b"\x00"
         out += b"\x2c" + struct.pack("<HHHHB", 0, 0, WIDTH, HEIGHT, 0)
         pixels = [p for row in canvas.px for p in row]
         out += bytes((depth,)) + sub_blocks(lzw(pixels, depth))
