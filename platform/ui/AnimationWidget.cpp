@@ -39,11 +39,25 @@ bool AnimationWidget::Open(std::span<const std::uint8_t> bytes) {
     frames.push_back({std::move(image), delay > 0 ? delay : kDefaultDelayMs});
     if (!reader.supportsAnimation()) break;
   }
+  if (frames.size() == 1) SplitStrip(frames);
   if (frames.empty()) return false;
   frames_ = std::move(frames);
   current_ = 0;
   update();
   return true;
+}
+
+// A film strip: one picture holding its frames side by side, with the text keys "Frames"
+// (their number) and "FrameDelay" (milliseconds a frame).
+void AnimationWidget::SplitStrip(std::vector<Frame>& frames) {
+  QImage strip = frames.front().image;
+  int count = strip.text(QStringLiteral("Frames")).toInt();
+  if (count < 2 || count > kMaxFrames || strip.width() % count != 0) return;
+  int delay = strip.text(QStringLiteral("FrameDelay")).toInt();
+  int width = strip.width() / count;
+  frames.clear();
+  for (int i = 0; i < count; ++i)
+    frames.push_back({strip.copy(i * width, 0, width, strip.height()), delay > 0 ? delay : kDefaultDelayMs});
 }
 
 int AnimationWidget::ClampFrame(int frame) const {

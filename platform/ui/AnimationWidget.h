@@ -1,6 +1,7 @@
 #pragma once
-// The animation control: frames of an animated picture (resource "AVI", an animated GIF)
-// played on its own timer, like an animation control playing a clip.
+// The animation control: frames of a clip (resource "AVI") played on its own timer, like an
+// animation control. A clip is an animated GIF, or a PNG film strip: the frames side by side
+// in one picture whose text keys give "Frames" (their number) and "FrameDelay" (ms a frame).
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -29,7 +30,9 @@ class AnimationWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  struct Frame;
   void Step();
+  static void SplitStrip(std::vector<Frame>& frames);
   int ClampFrame(int frame) const;
 
   struct Frame {

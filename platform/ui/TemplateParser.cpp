@@ -284,6 +284,7 @@ std::uint32_t TemplateParser::ParseStyle(std::uint32_t initial) {
 
 int TemplateParser::ParseCoordinate() {
   TemplateToken t = lexer_.Next();
+  if (t.kind == Kind::Bad) Error(t.text, t.line);
   if (t.kind != Kind::Number) {
     if (t.kind == Kind::End) Error("expected a number, found the end of the text", t.line);
     Error("expected a number, found '" + t.text + "'", t.line);
@@ -294,6 +295,7 @@ int TemplateParser::ParseCoordinate() {
 
 int TemplateParser::ParseId() {
   TemplateToken t = lexer_.Next();
+  if (t.kind == Kind::Bad) Error(t.text, t.line);
   if (t.kind == Kind::Word) {
     for (const auto& n : kIds)
       if (n.name == t.text) return n.id;
