@@ -164,6 +164,24 @@ TEST_F(SetupProgramTest, CancelOnTheWelcomePageEndsWithoutInstalling) {
   EXPECT_EQ(DriveC(), before);
 }
 
+// Next on the destination page refuses a folder whose parent cannot take it, with the reason
+// under the product's name, and stays on the page.
+TEST_F(SetupProgramTest, DestinationRefusesFoldersWithoutAUsableParent) {
+  const std::string package = BuildPackage();
+  const std::set<std::string> before = DriveC();
+  const std::vector<std::string> log =
+      Run(package, {"wait 12324", "click 12324", "check 1001", "click 12324",
+                    "type 1000 Q:\\", "click 12324", "click 1",
+                    "type 1000 C:\\Missing\\App", "click 12324", "click 1",
+                    "click 2", "click 2"});
+  EXPECT_EQ(result_.exitCode, 0) << result_.err;
+  EXPECT_EQ(Only(log, {"page", "message", "exit", "fail"}),
+            (std::vector<std::string>{"page 1", "page 2", "page 3",
+                                      R"(message "Demo" "无效的驱动器!")",
+                                      R"(message "Demo" "无效的文件夹!")", "exit 0"}));
+  EXPECT_EQ(DriveC(), before);
+}
+
 // setup itself carries no package: the start-up message, and nothing else happens.
 TEST_F(SetupProgramTest, ProgramWithoutPackageReportsAndEnds) {
   const std::set<std::string> before = DriveC();
