@@ -92,20 +92,38 @@ bool Dialog::MakeWindow(QWidget* parentWidget, bool child) {
 }
 
 void Dialog::BuildControls(const DialogTemplate& t) {
-  QWidget* parent = Widget();
   int group = 0;
   for (const auto& c : t.controls) {
     if (Has(c.style, WS_GROUP)) ++group;
-    QWidget* w = MakeControlWidget(c, parent, units_, group);
-    RegisterControl(c.id, w);
-    auto* button = qobject_cast<QAbstractButton*>(w);
-    if (!button || c.id == IDC_STATIC) continue;
-    int id = c.id;
-    QObject::connect(button, &QAbstractButton::clicked, parent, [this, button, id] {
-      if (auto* radio = qobject_cast<QRadioButton*>(button)) CheckInGroup(radio);
-      OnCommand(id);
-    });
+    AddControl(c, group, nullptr);
   }
+}
+
+void Dialog::AddControl(const ControlTemplate& c, int radioGroup, const Rect* pixels) {
+  QWidget* parent = Widget();
+  QWidget* w = MakeControlWidget(c, parent, units_, radioGroup);
+  if (pixels) w->setGeometry(pixels->left, pixels->top, pixels->Width(), pixels->Height());
+  RegisterControl(c.id, w);
+  auto* button = qobject_cast<QAbstractButton*>(w);
+  if (!button || c.id == IDC_STATIC) return;
+  int id = c.id;
+  QObject::connect(button, &QAbstractButton::clicked, parent, [this, button, id] {
+    if (auto* radio = qobject_cast<QRadioButton*>(button)) CheckInGroup(radio);
+    OnCommand(id);
+  });
+}
+
+Control Dialog::CreateControl(ControlKind kind, int id, std::string_view textGbk, const Rect& pixels,
+                              std::uint32_t style) {
+  if (!IsWindow()) return {};
+  ControlTemplate c;
+  c.kind = kind;
+  c.id = id;
+  c.text = std::string(textGbk);
+  c.style = style | WS_CHILD;
+  AddControl(c, -id, &pixels);
+  if (QWidget* w = FindControl(id); w && Has(style, WS_VISIBLE) && Widget()->isVisible()) w->show();
+  return GetDlgItem(id);
 }
 
 // Like the framework, a dialog that OnInitDialog did not move is centred on its owner (or the

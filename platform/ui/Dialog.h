@@ -45,6 +45,12 @@ class Dialog : public Window {
   // Pixels of dialog units (MapDialogRect) with this dialog's font.
   Rect MapDialogRect(int x, int y, int cx, int cy) const;
 
+  // Adds a control to the existing window at a rectangle in pixels (client coordinates), as
+  // CreateWindow of a child does; `style` as in a template (WS_VISIBLE to show it at once,
+  // WS_BORDER, WS_VSCROLL, LBS_SORT, ...). A null control when the window does not exist.
+  Control CreateControl(ControlKind kind, int id, std::string_view textGbk, const Rect& pixels,
+                        std::uint32_t style);
+
  protected:
   // After the controls exist; true lets the first tab stop take the focus. The base calls
   // UpdateData(false).
@@ -65,6 +71,7 @@ class Dialog : public Window {
 
  private:
   void BuildControls(const DialogTemplate& dialog);
+  void AddControl(const ControlTemplate& control, int radioGroup, const Rect* pixels);
   void CentreUnlessMoved(const Rect& before);
   QWidget* OwnerWidget(Window* parent) const;
 

@@ -33,4 +33,6 @@ Rect DialogToPixels(int x, int y, int cx, int cy, const BaseUnits& base) {
                         DialogToPixelsX(cx, base), DialogToPixelsY(cy, base));
 }
 
+int TwipsToPixels(int twips) { return MulDiv(twips, 96, 1440); }
+
 }  // namespace lorvane::ui

@@ -23,4 +23,7 @@ int DialogToPixelsX(int units, const BaseUnits& base);
 int DialogToPixelsY(int units, const BaseUnits& base);
 Rect DialogToPixels(int x, int y, int cx, int cy, const BaseUnits& base);
 
+// Twips (1/1440 inch) to pixels at 96 dpi: 15 twips a pixel, rounded.
+int TwipsToPixels(int twips);
+
 }  // namespace lorvane::ui

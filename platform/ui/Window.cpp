@@ -11,6 +11,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Automation.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowState.h"
@@ -170,6 +171,15 @@ void Window::AddMinimizeBox() { ChangeFlag(Widget(), Qt::WindowMinimizeButtonHin
 
 void Window::SetIcon(const Icon& icon, bool) {
   if (auto* w = Widget()) w->setWindowIcon(icon.ToQIcon());
+}
+
+void Window::SetFont(const Font& font) {
+  if (auto* w = Widget()) w->setFont(font.ToQFont());
+}
+
+bool Window::IsIconic() const {
+  auto* w = Widget();
+  return w && w->isMinimized();
 }
 
 void Window::SetBackgroundColor(ColorRef color) {

@@ -16,6 +16,7 @@ class QWidget;
 
 namespace lorvane::ui {
 
+class Font;
 class Icon;
 class Painter;
 class WindowWidget;
@@ -57,6 +58,10 @@ class Window {
   void RemoveCaption();
   void AddMinimizeBox();
   void SetIcon(const Icon& icon, bool big);
+  // The font of the window and of every control that has none of its own.
+  void SetFont(const Font& font);
+  // True while the window is minimised (IsIconic).
+  bool IsIconic() const;
   // Fills the window's background (and that of its static controls) with a colour.
   void SetBackgroundColor(ColorRef color);
   // Repaints the window soon (InvalidateRect).

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/ui/Automation.h"
 #include "platform/ui/Painter.h"
@@ -58,6 +59,12 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
 
 void WindowWidget::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // The frame is known only once the window is up; its position may have moved with it.
+  QTimer::singleShot(0, this, [this] {
+    if (!owner_) return;
+    owner_->NoteGeometry(false);
+    owner_->NoteGeometry(true);
+  });
   if (!event->spontaneous() && isWindow() && !quietShow_)
     Automation::Instance().LogShow(ToGbk(windowTitle()));
 }

@@ -91,10 +91,10 @@ TEST_F(UiDialog, ShotSavesThePaintedWindowAsPng) {
 }
 
 TEST_F(UiDialog, ModelessMainWindowWithListBoxAndClip) {
-  UiRun run = RunUidemo({"list"}, "click 1401\nclick 1401\nclick 1402\nclick 1401\nclose");
+  UiRun run = RunUidemo({"list"}, "click 1401\nclick 1401\nclick 1402\nclick 1401\nclick 1404\nclose");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("clip 1 6 1"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("items 1 项目3"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("items 2 项目3 动态"), std::string::npos) << run.out;
   EXPECT_TRUE(run.Logged("show \"列表\""));
   EXPECT_EQ(run.log.back(), "exit 0");
 }

@@ -31,6 +31,13 @@ TEST_F(UiWizard, NextBackAndFinishFollowTheWizardButtons) {
   EXPECT_TRUE(run.Logged("end \"向导\" 12325"));
 }
 
+TEST_F(UiWizard, SizeAndMoveHooksKeepTheSidePanelBesideTheSheet) {
+  UiRun run = RunUidemo({"wizard"}, "click 12324\ncheck 1201\nclick 12324\nclick 12325");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("panel 10 40 115 250 1\n"), std::string::npos) << run.out;
+  EXPECT_TRUE(run.Logged("show \"SETUP\"")) << "the panel keeps its title without a title bar";
+}
+
 TEST_F(UiWizard, DisabledAndHiddenButtonsCannotBeClicked) {
   UiRun run = RunUidemo({"wizard"}, "click 12324\nclick 12324");
   EXPECT_EQ(run.exitCode, 3);

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/text/Gbk.h"
+#include "platform/ui/Styles.h"
 
 namespace uidemo {
 
@@ -13,11 +14,14 @@ ListWindow::ListWindow() : Dialog(101) {
     GetDlgItem(1400).AddString(lorvane::text::Sys("项目") + std::to_string(++added_));
   });
   HandleCommand(1402, [this] { GetDlgItem(1400).ResetContent(); });
+  HandleCommand(1404, [this] { GetDlgItem(1400).AddString(lorvane::text::Sys("动态")); });
 }
 
 bool ListWindow::OnInitDialog() {
   Dialog::OnInitDialog();
   GetDlgItem(1400).SetColors(Rgb(0, 0, 160), Rgb(214, 211, 206));
+  CreateControl(ControlKind::PushButton, 1404, lorvane::text::Sys("动态"), Rect::FromSize(210, 80, 60, 20),
+                WS_VISIBLE | WS_TABSTOP);
   Control clip = GetDlgItem(1403);
   bool opened = clip.Open(300);
   std::cout << "clip " << opened << " " << clip.FrameCount() << " " << clip.Play(0, -1, -1) << std::endl;

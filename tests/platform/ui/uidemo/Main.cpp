@@ -60,10 +60,11 @@ void DemoApp::Dialog100() {
 }
 
 void DemoApp::Wizard() {
-  WelcomePage welcome(Arg(1) == "long" ? std::string(60, 'x') : Sys("欢迎使用"));
+  SidePanel panel;
+  WelcomePage welcome(Arg(1) == "long" ? std::string(60, 'x') : Sys("欢迎使用"), panel);
   AgreementPage agreement;
-  NamePage name;
-  PropertySheet sheet(Sys("向导"));
+  NamePage name(panel);
+  DemoSheet sheet(Sys("向导"), panel);
   sheet.AddPage(&welcome);
   sheet.AddPage(&agreement);
   sheet.AddPage(&name);

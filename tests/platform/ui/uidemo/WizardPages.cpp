@@ -1,6 +1,9 @@
 #include "tests/platform/ui/uidemo/WizardPages.h"
 
+#include <iostream>
+
 #include "platform/text/Gbk.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PropertySheet.h"
@@ -22,6 +25,25 @@ bool WelcomePage::OnSetActive() {
 }
 
 void WelcomePage::DoDataExchange(DataExchange& dx) { dx.Text(1101, label_, 47); }
+
+void WelcomePage::OnSize(int, int) {
+  if (!panel_.IsWindow()) panel_.Create(this);
+}
+
+void DemoSheet::OnSize(int, int) {
+  if (sized_) return;
+  sized_ = true;
+  AddMinimizeBox();
+  SetIcon(Icon::FromResource(128), true);
+  SetTopMost(true);
+}
+
+void DemoSheet::OnMove(int, int) {
+  if (!panel_.IsWindow()) return;
+  Rect r = GetWindowRect();
+  panel_.MoveWindow(r.left + 10, r.top + 40, 115, 250);
+  panel_.ShowWindow(true);
+}
 
 AgreementPage::AgreementPage() : QuestionPage(202) {
   HandleCommand(1201, [this] {
@@ -50,7 +72,13 @@ bool NamePage::OnSetActive() {
   return true;
 }
 
-bool NamePage::OnWizardFinish() { return UpdateData(true); }
+bool NamePage::OnWizardFinish() {
+  Rect sheet = GetSheet()->GetWindowRect();
+  Rect panel = panel_.GetWindowRect();
+  std::cout << "panel " << panel.left - sheet.left << " " << panel.top - sheet.top << " " << panel.Width()
+            << " " << panel.Height() << " " << panel_.IsWindowVisible() << std::endl;
+  return UpdateData(true);
+}
 
 void NamePage::DoDataExchange(DataExchange& dx) { dx.Text(1300, name_, 8); }
 
