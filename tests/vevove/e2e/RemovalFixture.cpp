@@ -119,7 +119,7 @@ RemovalFixture::RemovalFixture() {
   fs::Machine::Current();  // the machine with its defaults, before any snapshot
 }
 
-void RemovalFixture::Install(bool chinese, std::string_view installFolder) {
+void RemovalFixture::Install(bool chinese, std::string_view installFolder, bool wizard) {
   const std::filesystem::path& dir = sources_.Path();
   TestMachine::WriteHostFile(dir / "manifest.toml",
                              Replace(std::string(kManifest), "LANGUAGE", chinese ? "TRUE" : "FALSE"));
@@ -140,7 +140,18 @@ void RemovalFixture::Install(bool chinese, std::string_view installFolder) {
       {"build", (dir / "manifest.toml").string(), "-o", package.string(), "--stub", stub});
   ASSERT_EQ(built.exitCode, 0) << built.err;
 
-  // The install side through the engine, as the wizard's pages drive it.
+  if (wizard && !std::string_view(REMOVAL_STUB).empty()) {
+    // The package as a user runs it: through the wizard's five pages, every shortcut ticked.
+    std::filesystem::permissions(package, std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    const std::vector<std::string> log = Run(package.string(), {
+        "click 12324", "check 1001", "click 12324", "type 1000 " + std::string(installFolder),
+        "click 12324", "wait 12325", "check 1003", "check 1005", "click 12325"});
+    ASSERT_EQ(last_.exitCode, 0) << last_.err;
+    ASSERT_TRUE(std::find(log.begin(), log.end(), "page 5") != log.end());
+    return;
+  }
+  // Without the setup program: the install side through the engine, as the pages drive it.
   const std::string packagePath = machine_.Get().WinPath(package).value();
   setup::SetupSettings settings;
   ASSERT_EQ(setup::LoadPackage(packagePath, settings), 1);

@@ -29,7 +29,10 @@ class RemovalFixture : public ::testing::Test {
 
   // Builds the package (languageFlag TRUE or FALSE) and installs it into installFolder
   // (UTF-8, ending with a backslash) with every shortcut.
-  void Install(bool chinese = true, std::string_view installFolder = "C:\\Program Files\\演示\\");
+  // Through the setup program's wizard when the project builds it (and wizard is true), else
+  // through the install engine as the wizard's pages drive it.
+  void Install(bool chinese = true, std::string_view installFolder = "C:\\Program Files\\演示\\",
+               bool wizard = true);
 
   Snapshot Take();
   // The installed uninstaller as a host program.

@@ -129,7 +129,8 @@ TEST_F(RunTest, ALogAtADriveRootNeverErasesTheDrive) {
   machine_.Get().SetDrive('D', drive.Path(), fs::DriveType::Fixed);
   TestMachine::WriteHostFile(drive.Path() / "user.txt", "the user's");
   TestMachine::WriteHostFile(drive.Path() / "Work" / "report.txt", "the user's");
-  ASSERT_NO_FATAL_FAILURE(Install(true, "D:\\"));
+  // The destination page does not take a drive's root: the engine installs there directly.
+  ASSERT_NO_FATAL_FAILURE(Install(true, "D:\\", false));
   const Lines log = Run(InstalledUninstaller("D:"), {"click 1", "wait 1", "click 1"});
   EXPECT_EQ(log, (Lines{"exit 0", "show \"演示\"", "end \"演示\" 2", "exit 0"}));
   EXPECT_FALSE(Exists("D:\\Demo.exe") || Exists("D:\\vevove.exe") || Exists("D:\\setup.log"));
