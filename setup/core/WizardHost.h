@@ -29,7 +29,8 @@ class WizardHost : public Questioner {
   }
   // Slot of a page's texts; pageIndex 0 to 4.
   std::string PageText(int pageIndex, int slot) {
-    return Settings().pages[static_cast<std::size_t>(pageIndex)].slots[static_cast<std::size_t>(slot)].Str();
+    const PageTexts& page = Settings().pages[static_cast<std::size_t>(pageIndex)];
+    return page.slots[static_cast<std::size_t>(slot)].Str();
   }
 };
 

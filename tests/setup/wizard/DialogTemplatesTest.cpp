@@ -102,8 +102,8 @@ const std::vector<TemplateRow>& Templates() {
 }
 
 std::string ReadSource(std::string_view name) {
-  const std::filesystem::path path =
-      std::filesystem::path(LORVANE_SOURCE_DIR) / "setup/res/dialogs" / (std::string(name) + ".dlg");
+  const std::filesystem::path folder = std::filesystem::path(LORVANE_SOURCE_DIR) / "setup/res";
+  const std::filesystem::path path = folder / "dialogs" / (std::string(name) + ".dlg");
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
