@@ -45,6 +45,11 @@ bool CStep4::OnSetActive() {
   return ui::PropertyPage::OnSetActive();
 }
 
+bool CStep4::OnQueryCancel() {
+  if (!GetSheet()->GetDlgItem(ui::IDCANCEL).IsEnabled()) return false;
+  return ui::PropertyPage::OnQueryCancel();
+}
+
 // The first paint starts the install, right after the page is on the screen: painting
 // itself must not wait for the worker.
 void CStep4::OnPaint(ui::Painter&) {

@@ -24,6 +24,8 @@ class CStep4 : public ui::PropertyPage, private InstallView {
   ~CStep4() override;
 
   bool OnSetActive() override;
+  // Nothing cancels the install: with the Cancel button disabled, Esc is ignored too.
+  bool OnQueryCancel() override;
 
  protected:
   bool OnInitDialog() override;
