@@ -5,9 +5,11 @@
 #include <thread>
 
 #include "common/FileRange.h"
+#include "common/IconFromBytes.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Painter.h"
+#include "platform/ui/Styles.h"
 #include "platform/ui/WinDefs.h"
 #include "vevove/RunChoice.h"
 
@@ -23,7 +25,8 @@ constexpr std::uint32_t kAnimationResource = 129;
 constexpr std::uint32_t kIconResource = 128;
 // Pixels of the client area.
 constexpr ui::Rect kListBoxRect{125, 35, 410, 220};
-constexpr ui::Rect kSidePictureRect{10, 10, 120, 250};
+constexpr int kSidePictureX = 10, kSidePictureY = 10;
+constexpr int kSidePictureWidth = 110, kSidePictureHeight = 240;
 constexpr ui::ColorRef kListText = ui::Rgb(0, 0, 160);
 constexpr ui::ColorRef kListBackground = ui::Rgb(214, 211, 206);
 
@@ -57,7 +60,7 @@ bool UninstallDialog::OnInitDialog() {
 void UninstallDialog::LoadIcon() {
   const UninstallSettings& settings = uninstaller_.Settings();
   if (settings.iconLength > 0)
-    icon_ = ui::Icon::FromBytes(ProgramBytes(programPath_, settings.iconOffset, settings.iconLength));
+    icon_ = LoadIconFromBytes(ProgramBytes(programPath_, settings.iconOffset, settings.iconLength));
   else
     icon_ = ui::Icon::FromResource(kIconResource);
   SetIcon(icon_, true);
@@ -68,15 +71,15 @@ void UninstallDialog::LoadSidePicture() {
   const UninstallSettings& settings = uninstaller_.Settings();
   if (settings.pictureLength <= 0) return;
   // A picture that does not decode is simply not drawn.
-  sidePicture_.LoadFromBytes(
+  sidePicture_.LoadFromMemory(
       ProgramBytes(programPath_, settings.pictureOffset, settings.pictureLength));
 }
 
 void UninstallDialog::CreateListBox() {
-  ui::Control list = GetDlgItem(kListBox);
-  list.Move(kListBoxRect);
+  // Hidden until files remain; unsorted, so they stay in the order found.
+  ui::Control list = CreateControl(ui::ControlKind::ListBox, kListBox, "", kListBoxRect,
+                                   ui::WS_CHILD | ui::WS_BORDER | ui::WS_VSCROLL);
   list.SetColors(kListText, kListBackground);
-  list.Show(false);
 }
 
 void UninstallDialog::OnOK() {
@@ -91,7 +94,13 @@ void UninstallDialog::OnCancel() {
 }
 
 void UninstallDialog::OnPaint(ui::Painter& painter) {
-  painter.DrawPicture(sidePicture_, kSidePictureRect);
+  if (IsIconic()) {
+    const ui::Rect client = GetClientRect();
+    painter.DrawIcon((client.Width() - icon_.Width() + 1) / 2,
+                     (client.Height() - icon_.Height() + 1) / 2, icon_);
+    return;
+  }
+  sidePicture_.Draw(painter, kSidePictureX, kSidePictureY, kSidePictureWidth, kSidePictureHeight);
 }
 
 bool UninstallDialog::PreTranslateInput() { return busy_; }

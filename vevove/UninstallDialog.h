@@ -3,9 +3,9 @@
 // it says through UninstallView, draws the side picture and passes the two buttons on.
 #include <string>
 
+#include "common/PictureHolder.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Icon.h"
-#include "platform/ui/Picture.h"
 #include "vevove/Uninstaller.h"
 #include "vevove/UninstallView.h"
 
@@ -51,7 +51,7 @@ class UninstallDialog : public ui::Dialog, private UninstallView {
   std::string programPath_;
   Uninstaller uninstaller_;
   ui::Icon icon_;
-  ui::Picture sidePicture_;
+  CPictureHolder sidePicture_;
   bool busy_ = false;
 };
 
