@@ -13,6 +13,8 @@
 
 #include "platform/shell/Resources.h"
 #include "platform/ui/AnimationWidget.h"
+#include "platform/ui/DriveListWidget.h"
+#include "platform/ui/FolderListWidget.h"
 #include "platform/ui/EditLimit.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Icon.h"
@@ -223,6 +225,20 @@ void Control::Close() {
 int Control::FrameCount() const {
   auto* clip = dynamic_cast<AnimationWidget*>(Widget());
   return clip ? clip->FrameCount() : 0;
+}
+
+std::string Control::GetPath() const {
+  QWidget* w = Widget();
+  if (auto* drives = dynamic_cast<DriveListWidget*>(w)) return drives->Drive();
+  if (auto* folders = dynamic_cast<FolderListWidget*>(w)) return folders->Path();
+  return {};
+}
+
+bool Control::SetPath(std::string_view gbk) {
+  QWidget* w = Widget();
+  if (auto* drives = dynamic_cast<DriveListWidget*>(w)) return drives->SetDrive(std::string(gbk));
+  if (auto* folders = dynamic_cast<FolderListWidget*>(w)) return folders->SetPath(std::string(gbk));
+  return false;
 }
 
 void Control::SetIcon(const Icon& icon) {

@@ -70,6 +70,12 @@ class Control {
   void Close();
   int FrameCount() const;
 
+  // Drive lists and folder lists: the drive root ("C:\") or the current folder. SetPath of a
+  // folder that is not there, or of a drive that is not ready, is false and changes nothing;
+  // a change notifies the window (CBN_SELCHANGE, FLN_CHANGE).
+  std::string GetPath() const;
+  bool SetPath(std::string_view gbk);
+
   // Static pictures.
   void SetIcon(const Icon& icon);
 

@@ -13,6 +13,8 @@
 #include <QRegularExpressionValidator>
 
 #include "platform/ui/AnimationWidget.h"
+#include "platform/ui/DriveListWidget.h"
+#include "platform/ui/FolderListWidget.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/QtText.h"
@@ -162,6 +164,8 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* parent, int radioGroup) {
     case ControlKind::ListBox: return MakeListBox(c, parent);
     case ControlKind::Progress: return MakeProgress(parent);
     case ControlKind::Animation: return new AnimationWidget(parent, Has(c.style, ACS_CENTER));
+    case ControlKind::DriveList: return new DriveListWidget(parent);
+    case ControlKind::FolderList: return new FolderListWidget(parent);
   }
   return new QWidget(parent);
 }

@@ -1,6 +1,9 @@
 #include "platform/ui/Dialog.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include <iostream>
@@ -10,6 +13,9 @@
 #include "platform/ui/ControlFactory.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DataExchangeFailure.h"
+#include "platform/ui/DriveListWidget.h"
+#include "platform/ui/FolderListWidget.h"
+#include "platform/fs/Files.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Screen.h"
@@ -104,8 +110,10 @@ void Dialog::AddControl(const ControlTemplate& c, int radioGroup, const Rect* pi
   QWidget* w = MakeControlWidget(c, parent, units_, radioGroup);
   if (pixels) w->setGeometry(pixels->left, pixels->top, pixels->Width(), pixels->Height());
   RegisterControl(c.id, w);
+  if (c.id == IDC_STATIC) return;
+  ConnectNotifications(w, c.id);
   auto* button = qobject_cast<QAbstractButton*>(w);
-  if (!button || c.id == IDC_STATIC) return;
+  if (!button) return;
   int id = c.id;
   QObject::connect(button, &QAbstractButton::clicked, parent, [this, button, id] {
     if (auto* radio = qobject_cast<QRadioButton*>(button)) CheckInGroup(radio);
@@ -221,5 +229,48 @@ void Dialog::OnCommand(int id) {
 }
 
 void Dialog::HandleCommand(int id, std::function<void()> handler) { handlers_[id] = std::move(handler); }
+
+void Dialog::HandleNotify(int id, int code, std::function<void()> handler) {
+  notifyHandlers_[{id, code}] = std::move(handler);
+}
+
+void Dialog::OnNotify(int id, int code) {
+  if (auto it = notifyHandlers_.find({id, code}); it != notifyHandlers_.end()) {
+    auto handler = it->second;
+    handler();
+  }
+}
+
+void Dialog::ConnectNotifications(QWidget* w, int id) {
+  QWidget* window = Widget();
+  auto notify = [this, id](int code) { return [this, id, code] { OnNotify(id, code); }; };
+  if (auto* list = qobject_cast<QListWidget*>(w)) {
+    QObject::connect(list, &QListWidget::currentRowChanged, window, notify(LBN_SELCHANGE));
+    QObject::connect(list, &QListWidget::itemDoubleClicked, window, notify(LBN_DBLCLK));
+  } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+    QObject::connect(line, &QLineEdit::textChanged, window, notify(EN_CHANGE));
+  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+    QObject::connect(plain, &QPlainTextEdit::textChanged, window, notify(EN_CHANGE));
+  } else if (auto* drives = dynamic_cast<DriveListWidget*>(w)) {
+    drives->OnDriveChange(notify(CBN_SELCHANGE));
+  } else if (auto* folders = dynamic_cast<FolderListWidget*>(w)) {
+    folders->OnPathChange(notify(FLN_CHANGE));
+    Automation::Instance().SetChooser(window, [this](const std::string& path) { return ChooseInLists(path); });
+  }
+}
+
+// "choose" on a window with a folder list: its drive is chosen in the drive lists, then the
+// folder made current, as a user would.
+std::string Dialog::ChooseInLists(const std::string& path) {
+  auto status = fs::GetStatus(path);
+  if (!status || !status->isFolder) return "no folder " + text::GbkToUtf8(path);
+  for (QWidget* w : Widget()->findChildren<QWidget*>()) {
+    auto* drives = dynamic_cast<DriveListWidget*>(w);
+    if (drives && !drives->SetDrive(path)) return "drive not ready for " + text::GbkToUtf8(path);
+  }
+  for (QWidget* w : Widget()->findChildren<QWidget*>())
+    if (auto* folders = dynamic_cast<FolderListWidget*>(w)) folders->SetPath(path);
+  return {};
+}
 
 }  // namespace lorvane::ui

@@ -63,6 +63,9 @@ class Dialog : public Window {
   void OnCommand(int id) override;
   // Registers the handler of a button's command (clicks of push, check and radio buttons).
   void HandleCommand(int id, std::function<void()> handler);
+  // Registers the handler of a control's notification (EN_CHANGE, LBN_SELCHANGE, ...).
+  void HandleNotify(int id, int code, std::function<void()> handler);
+  void OnNotify(int id, int code) override;
 
   // Makes the window from the template as a child of `parentWidget` (property pages) or as a
   // top-level window owned by it; false when the template is missing or bad.
@@ -72,13 +75,17 @@ class Dialog : public Window {
  private:
   void BuildControls(const DialogTemplate& dialog);
   void AddControl(const ControlTemplate& control, int radioGroup, const Rect* pixels);
+  void ConnectNotifications(QWidget* control, int id);
   void CentreUnlessMoved(const Rect& before);
   QWidget* OwnerWidget(Window* parent) const;
 
   std::uint32_t templateId_;
   Window* parent_;
   BaseUnits units_;
+  std::string ChooseInLists(const std::string& path);
+
   std::map<int, std::function<void()>> handlers_;
+  std::map<std::pair<int, int>, std::function<void()>> notifyHandlers_;
   bool modal_ = false;
   bool centre_ = false;
   bool visible_ = false;

@@ -20,7 +20,7 @@
 //   END
 //
 // CONTROL classes: "Button", "Static", "Edit", "ListBox", "msctls_progress32",
-// "SysAnimate32". Ids are numbers or IDOK, IDCANCEL, IDYES, IDNO, IDABORT, IDRETRY,
+// "SysAnimate32", and the tools' "LorvaneDriveList" and "LorvaneFolderList". Ids are numbers or IDOK, IDCANCEL, IDYES, IDNO, IDABORT, IDRETRY,
 // IDIGNORE, IDHELP, IDC_STATIC (-1). Styles are names of Styles.h or numbers (decimal or
 // 0x hex) joined by "|", and "NOT NAME" removes a bit of the default style. Strings are in
 // double quotes; "" is a quote and \n \r \t \\ \" are escapes. The text is UTF-8; the parsed
@@ -44,6 +44,8 @@ enum class ControlKind {
   ListBox,
   Progress,
   Animation,
+  DriveList,   // the machine's drives (CONTROL class "LorvaneDriveList")
+  FolderList,  // folders of the current drive (CONTROL class "LorvaneFolderList")
 };
 
 struct ControlTemplate {

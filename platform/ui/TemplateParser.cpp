@@ -79,6 +79,8 @@ std::optional<ControlKind> KindOfClass(std::string_view className, std::uint32_t
   if (name == "LISTBOX") return ControlKind::ListBox;
   if (name == "MSCTLS_PROGRESS32") return ControlKind::Progress;
   if (name == "SYSANIMATE32") return ControlKind::Animation;
+  if (name == "LORVANEDRIVELIST") return ControlKind::DriveList;
+  if (name == "LORVANEFOLDERLIST") return ControlKind::FolderList;
   return std::nullopt;
 }
 

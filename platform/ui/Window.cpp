@@ -287,6 +287,7 @@ void Window::OnPaint(Painter&) {}
 void Window::OnSize(int, int) {}
 void Window::OnMove(int, int) {}
 void Window::OnCommand(int) {}
+void Window::OnNotify(int, int) {}
 bool Window::PreTranslateInput() { return false; }
 void Window::OnDestroy() {}
 

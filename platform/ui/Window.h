@@ -93,6 +93,9 @@ class Window {
   virtual void OnMove(int x, int y);
   // A command: a button was clicked (id of the button), IDCANCEL for Esc or the close box.
   virtual void OnCommand(int id);
+  // A notification of control `id`: LBN_SELCHANGE, LBN_DBLCLK, CBN_SELCHANGE, EN_CHANGE,
+  // FLN_CHANGE.
+  virtual void OnNotify(int id, int code);
   // Close box: as Windows dialogs do, a command IDCANCEL unless the window's IDCANCEL button
   // exists and is disabled.
   virtual void OnClose();

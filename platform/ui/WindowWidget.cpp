@@ -23,6 +23,7 @@ WindowWidget::WindowWidget(Window* owner, QWidget* parent, Qt::WindowFlags flags
 
 WindowWidget::~WindowWidget() {
   Automation::Instance().PopModal(this);
+  Automation::Instance().RemoveChooser(this);
   if (Window* owner = owner_) {
     owner_ = nullptr;
     owner->WidgetGone();

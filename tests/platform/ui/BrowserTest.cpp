@@ -55,5 +55,18 @@ TEST_F(UiBrowser, OpenFileChoosesAFileOfTheMachine) {
   EXPECT_NE(run.out.find("opened none"), std::string::npos);
 }
 
+TEST_F(UiBrowser, DriveListAndFolderListOfATool) {
+  TempDir floppy;
+  std::filesystem::create_directories(floppy.Path() / "工具");
+  machine_.Get().SetDrive('A', floppy.Path(), fs::DriveType::Removable);
+  machine_.Get().SetDrive('N', floppy.Path() / "absent", fs::DriveType::Remote);
+  UiRun run = RunUidemo({"folders"}, "choose a:\\工具\nclose");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("label 路径:A:\\工具 drive A:\\\n"), std::string::npos) << run.out;
+  run = RunUidemo({"folders"}, "choose N:\\");
+  EXPECT_EQ(run.exitCode, 3) << "a drive that is not ready";
+  EXPECT_TRUE(run.Logged("fail choose N:\\: no folder N:\\"));
+}
+
 }  // namespace
 }  // namespace lorvane::test

@@ -1,6 +1,7 @@
 // The layer's test program. Modes (first argument):
 //   dialog        modal dialog 100; prints its values when it ends
 //   list          modeless main window 101
+//   folders       modeless tool window 105 with a drive list and a folder list
 //   timer         dialog 102 ending itself after five timer ticks
 //   paint         dialog 102 painting
 //   wizard [long] three-page wizard; "long" gives page 1 a label over its 47-byte limit
@@ -21,6 +22,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PropertySheet.h"
 #include "tests/platform/ui/uidemo/DemoDialog.h"
+#include "tests/platform/ui/uidemo/FolderWindow.h"
 #include "tests/platform/ui/uidemo/ListWindow.h"
 #include "tests/platform/ui/uidemo/PaintWindow.h"
 #include "tests/platform/ui/uidemo/WizardPages.h"
@@ -49,6 +51,7 @@ class DemoApp : public Application {
 
   std::vector<std::string> args_;
   ListWindow list_;
+  FolderWindow folders_;
   int status_ = -1;
 };
 
@@ -117,6 +120,10 @@ bool DemoApp::InitInstance() {
   } else if (mode == "bad") {
     Dialog dialog(103);
     status_ = dialog.DoModal() == -1 ? 9 : 0;
+  } else if (mode == "folders") {
+    if (!folders_.Create(nullptr)) return false;
+    SetMainWindow(&folders_);
+    return true;
   } else if (mode == "list") {
     if (!list_.Create(nullptr)) return false;
     SetMainWindow(&list_);
