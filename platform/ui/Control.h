@@ -61,7 +61,8 @@ class Control {
   void SetPos(int pos);
   int GetPos() const;
 
-  // Animations: Open loads resource "AVI" `resourceId` (false when it does not decode);
+  // Animations: Open loads resource "AVI" `resourceId`, an animated GIF or a PNG film strip
+  // (AnimationWidget.h), false when it does not decode;
   // Play(from, to, repeat): frames from..to (-1 = last), repeat -1 = without end, 0 = stop at
   // `from`; Stop halts on the current frame; Close shows nothing.
   bool Open(std::uint32_t resourceId);

@@ -26,7 +26,7 @@ class PropertyPage : public Dialog {
   // any other value is the template id of the page to go to.
   virtual int OnWizardBack();
   virtual int OnWizardNext();
-  // Finish pressed: true ends the wizard with ID_WIZFINISH. Base: true.
+  // Finish pressed: true ends the wizard with ID_WIZFINISH (no OnKillActive runs). Base: true.
   virtual bool OnWizardFinish();
   // Cancel pressed or the sheet's close box: true ends the wizard with IDCANCEL. Base: true.
   virtual bool OnQueryCancel();

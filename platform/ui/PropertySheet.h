@@ -30,7 +30,7 @@ class PropertySheet : public Window {
 
   // PSWIZB_BACK | PSWIZB_NEXT | PSWIZB_FINISH | PSWIZB_DISABLEDFINISH: Back and Next are
   // enabled by their flags; FINISH shows an enabled Finish in place of Next, DISABLEDFINISH a
-  // disabled one.
+  // disabled one. Applied at once (not posted). Hidden buttons stay hidden.
   void SetWizardButtons(unsigned flags);
   // Shows page `index` (the current page's OnKillActive may refuse); false when refused.
   bool SetActivePage(int index);
