@@ -11,3 +11,18 @@ function(lorvane_test name)
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/LorvaneResources.cmake)
+
+# lorvane_add_subfolders([FOLDER...]) adds each listed subfolder that has a CMakeLists.txt, in the
+# order given; without a list, every such subfolder in name order. A folder joins the build once
+# it has its CMakeLists.txt.
+function(lorvane_add_subfolders)
+  set(folders ${ARGN})
+  if(NOT folders)
+    file(GLOB folders LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  endif()
+  foreach(folder IN LISTS folders)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+      add_subdirectory(${folder})
+    endif()
+  endforeach()
+endfunction()
