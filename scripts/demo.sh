@@ -1,10 +1,91 @@
 #!/usr/bin/env bash
-# The main job: builds everything and prepares the default machine, then shows its drives and
-# folders. The machine is LORVANE_MACHINE when set, else ~/.local/share/lorvane/machine.
+# The main job: builds everything, builds the demo package build/demo/setup-lorvane.exe and
+# installs it into the machine (LORVANE_MACHINE when set, else ~/.local/share/lorvane/machine).
+#
+# With a display ($DISPLAY or $WAYLAND_DISPLAY, and QT_QPA_PLATFORM not "offscreen") the wizard
+# opens in a window for you to walk. Without one, the automation walks it with its defaults
+# (offscreen) and saves a picture of every window into build/demo/screenshots/. Either way the
+# script then prints what was installed and where: the install folder's files, the shortcuts
+# and the product's registry key.
+#
+# Running it again installs over the earlier install, as a user's second run would: the
+# package keeps the database file (DB\DB.WMX is placed only when missing) and asks before it
+# replaces the readme; the automated walk answers "覆盖" (overwrite).
+#
+# DEMO_BUILD_DIR=dir builds into another folder with the same settings as the default preset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default
-build/bin/lorvane-machine init
+build="${DEMO_BUILD_DIR:-}"
+if [ -z "$build" ]; then
+  build=build
+  cmake --preset default >/dev/null
+  cmake --build --preset default
+else
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build"
+fi
+machine="$build/bin/lorvane-machine"
+"$machine" init >/dev/null
+package=$(bash scripts/demo-package.sh "$build")
+
+# The wizard proposes <drive of the Windows folder>\Program Files\Lorvane\.
+windows=$("$machine" folder windows)
+app="${windows%%\\*}\\Program Files\\Lorvane"
+app_host=$("$machine" path "$app")
+
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+shots=""
+if { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; } &&
+   [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
+  echo "== The setup wizard is open in its own window."
+  "$package"
+else
+  shots="$build/demo/screenshots"
+  rm -rf "$shots"
+  mkdir -p "$shots"
+  walk=()
+  [ -e "$app_host/readme.txt" ] && walk=(--reinstall)
+  bash scripts/demo-walk.sh "$(realpath "$shots")" "${walk[@]}" > "$build/demo/walk.txt"
+  rm -f "$build/demo/ui.log"
+  echo "== Walking the setup wizard with its defaults (offscreen)"
+  status=0
+  LORVANE_UI_SCRIPT="$build/demo/walk.txt" LORVANE_UI_LOG="$build/demo/ui.log" \
+    QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="default.warning=false" \
+    "$package" 2>/dev/null || status=$?
+  sed 's/^/   /' "$build/demo/ui.log"
+  if [ "$status" -ne 0 ]; then
+    echo "demo: setup ended with status $status (log: $build/demo/ui.log)" >&2
+    exit "$status"
+  fi
+fi
+
+echo
+echo "== Installed into $app\\  ($app_host)"
+if [ -d "$app_host" ]; then
+  (cd "$app_host" && find . -type f | sed 's|^\./||' | sort | while read -r f; do
+    printf '   %-20s %8d bytes\n' "$f" "$(stat -c %s "$f")"
+  done)
+else
+  echo "   (nothing: the wizard was left before the copying page)"
+fi
+
+echo
+echo "== Shortcuts"
+profile=$("$machine" folder desktop)
+profile_host=$("$machine" path "${profile%\\*}")
+find "$profile_host" -name '*.lnk' | sort | while read -r link; do
+  echo "   $("$machine" winpath "$link")"
+done
+
+echo
+echo "== Registry: HKEY_CURRENT_USER\\Software\\Lorvane"
+"$machine" reg export 'HKEY_CURRENT_USER\Software\Lorvane' | tr -d '\r' | sed '/^$/d; s/^/   /'
+
+echo
+echo "== Machine: $("$machine" init | sed -n 's/^machine: //p')"
+if [ -n "$shots" ]; then
+  echo "== Screenshots of every window: $shots/"
+  ls "$shots" | sed 's/^/   /'
+fi

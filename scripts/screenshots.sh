@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Saves a PNG of every window of the demo wizard into docs/screenshots/: the splash, pages 1 to
+# 5, the cancel question and the overwrite question. Builds what it needs with the default
+# preset (SCREENSHOTS_BUILD_DIR=dir builds into another folder with the same settings), then
+# installs the demo twice, offscreen, into a machine of its own that it removes at the end:
+# the first run walks the pages, the second meets the readme of the first and asks.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build="${SCREENSHOTS_BUILD_DIR:-}"
+targets=(--target setup mkpackage lorvane-machine demo_lorvane)
+if [ -z "$build" ]; then
+  build=build
+  cmake --preset default >/dev/null
+  cmake --build --preset default "${targets[@]}"
+else
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" "${targets[@]}"
+fi
+package=$(bash scripts/demo-package.sh "$build")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/xdg" "$work/shots"
+chmod 700 "$work/xdg"
+
+walk() {
+  bash scripts/demo-walk.sh "$work/shots" "$@" > "$work/walk.txt"
+  rm -f "$work/ui.log"
+  LORVANE_MACHINE="$work/machine" LORVANE_UI_SCRIPT="$work/walk.txt" LORVANE_UI_LOG="$work/ui.log" \
+    XDG_RUNTIME_DIR="$work/xdg" QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="default.warning=false" \
+    "$package" 2>/dev/null || { cat "$work/ui.log" >&2; echo "screenshots: setup failed" >&2; exit 1; }
+}
+walk
+# The second run keeps only the overwrite question of its pictures.
+mkdir -p "$work/first"
+mv "$work/shots/"*.png "$work/first/"
+walk --reinstall
+mv "$work/shots/question-overwrite.png" "$work/first/"
+
+mkdir -p docs/screenshots
+rm -f docs/screenshots/*.png
+cp "$work/first/"*.png docs/screenshots/
+ls -l docs/screenshots/
