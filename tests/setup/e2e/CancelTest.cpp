@@ -34,9 +34,8 @@ const CancelCase kCases[] = {
     {"Destination",
      {"wait 12324", "click 12324", "check 1001", "click 12324", "type 1000 C:\\Missing\\App",
       "click 2", "click 1", "click 12324", "click 1", "close", "click 2"},
-     {"page 1", "page 2", "page 3", kStay,
-      "message " + kProductQ + " \"无效的文件夹!\"", "end " + kProductQ + " 1", kQuit, kQuit,
-      "exit 0"}},
+     {"page 1", "page 2", "page 3", kStay, "message " + kProductQ + " \"无效的文件夹!\"",
+      "end " + kProductQ + " 1", kQuit, kQuit, "exit 0"}},
 };
 
 void PrintTo(const CancelCase& c, std::ostream* out) { *out << c.name; }
@@ -55,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, CancelTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // To the finish page of a fresh machine: no overwrite question comes up.
-const std::vector<std::string> kToFinish = {"wait 12324", "click 12324", "check 1001",
+const std::vector<std::string> kToFinish = {"wait 12324",  "click 12324", "check 1001",
                                             "click 12324", "click 12324", "wait 12325"};
 
 class FinishCancelTest : public E2eFixture {
@@ -78,7 +77,8 @@ TEST_F(FinishCancelTest, StayKeepsTheBoxesForFinish) {
   ASSERT_EQ(result_.exitCode, 0) << result_.err;
   EXPECT_EQ(Only(log, {"page 5", "end " + kProductQ, "exit"}),
             (std::vector<std::string>{"page 5", kStay, "end " + kProductQ + " 12325", "exit 0"}));
-  EXPECT_TRUE(std::filesystem::exists(Host(Folder("desktop") + "\\" + std::string(kProduct) + ".lnk")));
+  EXPECT_TRUE(
+      std::filesystem::exists(Host(Folder("desktop") + "\\" + std::string(kProduct) + ".lnk")));
   EXPECT_TRUE(std::filesystem::exists(Host(std::string(kApp) + "setup.log")));
 }
 

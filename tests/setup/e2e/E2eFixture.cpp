@@ -181,9 +181,9 @@ std::string BuildPackage(const std::filesystem::path& dir, std::string_view lang
                          std::string_view name) {
   TestMachine::WriteHostFile(dir / "manifest.toml", WithLanguage(language));
   const std::filesystem::path package = dir / name;
-  const ProgramResult built = RunProgram(BinPath("mkpackage"),
-      {"build", (dir / "manifest.toml").string(), "-o", package.string(), "--stub",
-       BinPath("setup")});
+  const ProgramResult built =
+      RunProgram(BinPath("mkpackage"), {"build", (dir / "manifest.toml").string(), "-o",
+                                        package.string(), "--stub", BinPath("setup")});
   EXPECT_EQ(built.exitCode, 0) << built.err;
   std::filesystem::permissions(package, std::filesystem::perms::owner_exec,
                                std::filesystem::perm_options::add);
@@ -210,7 +210,8 @@ void E2eFixture::SetUpTestSuite() {
   tzset();
   packages_ = std::make_unique<Packages>();
   const std::filesystem::path& dir = packages_->dir.Path();
-  const std::filesystem::path pictures = std::filesystem::path(LORVANE_SOURCE_DIR) / "demo/pictures";
+  const std::filesystem::path pictures =
+      std::filesystem::path(LORVANE_SOURCE_DIR) / "demo/pictures";
   for (const char* picture : {"side.png", "splash.png", "background.png", "lorvane.ico"}) {
     CopyHostFile(pictures / picture, dir / "pictures" / picture);
   }

@@ -24,9 +24,7 @@ namespace {
 
 using text::Sys;
 
-std::string App(std::string_view name) {
-  return std::string(E2eFixture::kApp) + std::string(name);
-}
+std::string App(std::string_view name) { return std::string(E2eFixture::kApp) + std::string(name); }
 
 // A local time of the runs' zone (UTC) as a FILETIME.
 fs::FileTime Time(int year, int month, int day, int hour, int minute, int second) {
@@ -55,14 +53,13 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // Up to page 3, the install with readme.txt overwritten and notes.txt kept, every finish box.
-const std::vector<std::string> kWalk = {
-    "wait 12324", "click 12324",                  // welcome
-    "check 1001", "click 12324",                  // agreement
-    "click 12324",                                // destination: the proposed folder
-    "wait 1", "click 1",                          // readme.txt exists: overwrite
-    "wait 2", "click 2",                          // notes.txt exists: keep
-    "wait 12325", "check 1003", "check 1005", "check 1006", "check 1007",
-    "click 12325"};
+const std::vector<std::string> kWalk = {"wait 12324",  "click 12324",  // welcome
+                                        "check 1001",  "click 12324",  // agreement
+                                        "click 12324",  // destination: the proposed folder
+                                        "wait 1",      "click 1",  // readme.txt exists: overwrite
+                                        "wait 2",      "click 2",  // notes.txt exists: keep
+                                        "wait 12325",  "check 1003",  "check 1005",
+                                        "check 1006",  "check 1007",  "click 12325"};
 
 class InstallTest : public E2eFixture {
  protected:
@@ -120,8 +117,9 @@ class InstallTest : public E2eFixture {
     // The machine's own .bat association, and what the install wrote; the folder entry's
     // program is missing, so it has no key.
     const std::string expected =
-        "REGEDIT4\r\n\r\n" + RegKey("HKEY_CLASSES_ROOT\\*") + RegKey("HKEY_CLASSES_ROOT\\*\\shell") +
-        RegKey(menu) + RegKey(menu + "\\command", {"@=" + exe + "\""}) +
+        "REGEDIT4\r\n\r\n" + RegKey("HKEY_CLASSES_ROOT\\*") +
+        RegKey("HKEY_CLASSES_ROOT\\*\\shell") + RegKey(menu) +
+        RegKey(menu + "\\command", {"@=" + exe + "\""}) +
         RegKey("HKEY_CLASSES_ROOT\\.bat", {"@=\"batfile\""}) +
         RegKey("HKEY_CLASSES_ROOT\\.lvd", {"@=\"lvdfile\""}) +
         RegKey("HKEY_CLASSES_ROOT\\.txt", {"@=\"txtfile\""}) +
@@ -203,13 +201,22 @@ class InstallTest : public E2eFixture {
   }
 
   void CheckLog() {
-    std::vector<std::string> lines = {
-        "[FILELIST]", App("Lorvane.exe"), App("readme.txt"), App("notes.txt"),
-        "C:\\WINDOWS\\Lorvane\\lorvane.ini", "C:\\WINDOWS\\system32\\lorvhelp.dll",
-        App("tools\\my.app.exe"), "",
-        "[TYPELIST]", "txt", "lvd", "",
-        "[RIGHTCLICK]", "FILE\\用 Lorvane 打开", "",
-        "[SHORTCUTLIST]"};
+    std::vector<std::string> lines = {"[FILELIST]",
+                                      App("Lorvane.exe"),
+                                      App("readme.txt"),
+                                      App("notes.txt"),
+                                      "C:\\WINDOWS\\Lorvane\\lorvane.ini",
+                                      "C:\\WINDOWS\\system32\\lorvhelp.dll",
+                                      App("tools\\my.app.exe"),
+                                      "",
+                                      "[TYPELIST]",
+                                      "txt",
+                                      "lvd",
+                                      "",
+                                      "[RIGHTCLICK]",
+                                      "FILE\\用 Lorvane 打开",
+                                      "",
+                                      "[SHORTCUTLIST]"};
     for (const Link& link : LoggedLinks()) lines.push_back(link.path);
     std::string expected;
     for (const std::string& line : lines) expected += line + "\r\r\n";
@@ -226,7 +233,8 @@ class InstallTest : public E2eFixture {
       if (std::filesystem::exists(runs)) lines = Lines(TestMachine::ReadHostFile(runs));
     }
     std::sort(lines.begin(), lines.end());
-    EXPECT_EQ(lines, (std::vector<std::string>{"run", "run [" + Host(App("readme.txt")).string() + "]"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"run", "run [" + Host(App("readme.txt")).string() + "]"}));
   }
 };
 

@@ -31,15 +31,16 @@ TEST_F(WizardPagesTest, AgreementGatesNext) {
   EXPECT_EQ(Only(log, {"page", "fail", "exit"}),
             (std::vector<std::string>{"page 1", "page 2", refused, "exit 3"}));
 
-  log = Run(Package(), Then(kToAgreement, {"check 1001", "wait 12324", "check 1002", "click 12324"}));
+  log =
+      Run(Package(), Then(kToAgreement, {"check 1001", "wait 12324", "check 1002", "click 12324"}));
   EXPECT_EQ(result_.exitCode, 3);
   EXPECT_EQ(Only(log, {"page", "fail", "exit"}),
             (std::vector<std::string>{"page 1", "page 2", refused, "exit 3"}));
   EXPECT_EQ(Snapshot(), before);
 
   // Accepted, it opens page 3, and coming back from there keeps it accepted.
-  log = Run(Package(), Then(kToAgreement, {"check 1001", "click 12324", "click 12323",
-                                           "wait 12324", "click 12324", "close", "click 2"}));
+  log = Run(Package(), Then(kToAgreement, {"check 1001", "click 12324", "click 12323", "wait 12324",
+                                           "click 12324", "close", "click 2"}));
   EXPECT_EQ(result_.exitCode, 0) << result_.err;
   EXPECT_EQ(Only(log, {"page", "fail", "exit"}),
             (std::vector<std::string>{"page 1", "page 2", "page 3", "page 2", "page 3", "exit 0"}));
@@ -51,9 +52,9 @@ TEST_F(WizardPagesTest, BackThenNextShowsPage3CaptionsAgain) {
   const std::string first = WorkFile("page3-first.png").string();
   const std::string back = WorkFile("page2.png").string();
   const std::string again = WorkFile("page3-again.png").string();
-  Run(Package(), Then(kToAgreement, {"check 1001", "click 12324", "shot " + first,
-                                     "click 12323", "shot " + back, "click 12324",
-                                     "shot " + again, "close", "click 2"}));
+  Run(Package(),
+      Then(kToAgreement, {"check 1001", "click 12324", "shot " + first, "click 12323",
+                          "shot " + back, "click 12324", "shot " + again, "close", "click 2"}));
   ASSERT_EQ(result_.exitCode, 0) << result_.err;
 
   const auto buttonRow = [](const std::string& file) {
@@ -72,12 +73,12 @@ struct Refusal {
 };
 
 const Refusal kRefusals[] = {
-    {"D:\\", "无效的驱动器!", "Invalid driver!"},          // a drive root: no parent
-    {"App", "无效的驱动器!", "Invalid driver!"},           // relative
-    {"Q:\\App", "无效的驱动器!", "Invalid driver!"},       // no such drive
-    {"A:\\Setup", "软盘驱动器!", "Floppy driver!"},        // no drive A:, still a floppy
-    {"R:\\Setup", "软盘驱动器!", "Floppy driver!"},        // removable
-    {"N:\\Setup", "网络驱动器!", "Netword driver!"},       // remote
+    {"D:\\", "无效的驱动器!", "Invalid driver!"},     // a drive root: no parent
+    {"App", "无效的驱动器!", "Invalid driver!"},      // relative
+    {"Q:\\App", "无效的驱动器!", "Invalid driver!"},  // no such drive
+    {"A:\\Setup", "软盘驱动器!", "Floppy driver!"},   // no drive A:, still a floppy
+    {"R:\\Setup", "软盘驱动器!", "Floppy driver!"},   // removable
+    {"N:\\Setup", "网络驱动器!", "Netword driver!"},  // remote
     {"C:\\Missing\\App", "无效的文件夹!", "Invalid folder!"},
 };
 
@@ -95,8 +96,7 @@ class DestinationTest : public E2eFixture, public ::testing::WithParamInterface<
 
 TEST_P(DestinationTest, RefusesFoldersWithoutAUsableParent) {
   const bool chinese = GetParam();
-  std::vector<std::string> script =
-      Then(kToAgreement, {"check 1001", "click 12324"});
+  std::vector<std::string> script = Then(kToAgreement, {"check 1001", "click 12324"});
   std::vector<std::string> expected = {"page 1", "page 2", "page 3"};
   for (const Refusal& refusal : kRefusals) {
     script.insert(script.end(), {"type 1000 " + refusal.folder, "click 12324", "click 1"});
@@ -122,9 +122,8 @@ TEST_F(WizardPagesTest, PackageWithoutTrailerReportsAndChangesNothing) {
   const std::string before = Snapshot();
   const std::vector<std::string> log = Run(PackageWithoutTrailer(), {"click 1"});
   EXPECT_EQ(result_.exitCode, 0) << result_.err;
-  EXPECT_EQ(log, (std::vector<std::string>{
-                     R"(message "" "初始化数据失败!\r\nInit data failure!")", R"(end "" 1)",
-                     "exit 0"}));
+  EXPECT_EQ(log, (std::vector<std::string>{R"(message "" "初始化数据失败!\r\nInit data failure!")",
+                                           R"(end "" 1)", "exit 0"}));
   EXPECT_EQ(Snapshot(), before);
 }
 
