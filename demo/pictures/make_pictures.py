@@ -10,10 +10,12 @@ Run it from anywhere; it writes the files beside itself. Only the standard libra
 and the output is the same on every run.
 """
 import os
-import struct
-import zlib
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "artwork"))
+
+from lorvane_artwork import Canvas, write_ico, write_png  # noqa: E402
 
 NAVY = (16, 40, 88)
 TEAL = (0, 128, 128)
@@ -23,6 +25,7 @@ CRATE = (200, 140, 60)
 CRATE_DARK = (140, 90, 30)
 SHELF = (90, 90, 100)
 GOLD = (240, 200, 64)
+BLACK = (0, 0, 0)
 
 # A 5x7 face for the few capitals the pictures spell.
 GLYPHS = {
@@ -37,52 +40,23 @@ GLYPHS = {
 }
 
 
-class Canvas:
-    def __init__(self, width, height):
-        self.width, self.height = width, height
-        self.px = bytearray(width * height * 3)
+def gradient(canvas, top, bottom):
+    """Fills the canvas row by row from the top colour to the bottom one."""
+    for y in range(canvas.height):
+        t = y / max(1, canvas.height - 1)
+        colour = tuple(int(a + (b - a) * t) for a, b in zip(top, bottom))
+        canvas.rect(0, y, canvas.width, y + 1, colour)
 
-    def put(self, x, y, colour):
-        if 0 <= x < self.width and 0 <= y < self.height:
-            i = (y * self.width + x) * 3
-            self.px[i:i + 3] = bytes(colour)
 
-    def rect(self, x0, y0, x1, y1, colour):
-        """Fills [x0, x1) x [y0, y1), clipped."""
-        x0, x1 = max(0, x0), min(self.width, x1)
-        if x0 >= x1:
-            return
-        row = bytes(colour) * (x1 - x0)
-        for y in range(max(0, y0), min(self.height, y1)):
-            i = (y * self.width + x0) * 3
-            self.px[i:i + len(row)] = row
-
-    def gradient(self, top, bottom):
-        for y in range(self.height):
-            t = y / max(1, self.height - 1)
-            colour = tuple(int(a + (b - a) * t) for a, b in zip(top, bottom))
-            self.rect(0, y, self.width, y + 1, colour)
-
-    def text(self, x, y, word, scale, colour):
-        for k, ch in enumerate(word):
-            for row, bits in enumerate(GLYPHS[ch]):
-                for col, bit in enumerate(bits):
-                    if bit == "1":
-                        gx = x + (k * 6 + col) * scale
-                        gy = y + row * scale
-                        self.rect(gx, gy, gx + scale, gy + scale, colour)
-
-    def png(self):
-        raw = b"".join(b"\x00" + bytes(self.px[y * self.width * 3:(y + 1) * self.width * 3])
-                       for y in range(self.height))
-
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
-        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-                chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+def text(canvas, x, y, word, scale, colour):
+    """The word in GLYPHS' capitals, each dot a scale x scale square."""
+    for k, ch in enumerate(word):
+        for row, bits in enumerate(GLYPHS[ch]):
+            for col, bit in enumerate(bits):
+                if bit == "1":
+                    gx = x + (k * 6 + col) * scale
+                    gy = y + row * scale
+                    canvas.rect(gx, gy, gx + scale, gy + scale, colour)
 
 
 def crate(canvas, x, y, w, h):
@@ -120,88 +94,57 @@ def mark(canvas, x, y, size):
 
 
 def side():
-    c = Canvas(230, 500)
-    c.gradient(NAVY, TEAL)
+    c = Canvas(230, 500, BLACK)
+    gradient(c, NAVY, TEAL)
     mark(c, 67, 40, 96)
-    c.text(31, 160, "LORVANE", 4, WHITE)
+    text(c, 31, 160, "LORVANE", 4, WHITE)
     shelves(c, 10, 220, 230, 4, 62, seed=7)
     return c
 
 
 def splash():
-    c = Canvas(480, 300)
-    c.gradient(SKY, NAVY)
+    c = Canvas(480, 300, BLACK)
+    gradient(c, SKY, NAVY)
     mark(c, 30, 30, 72)
-    c.text(120, 44, "LORVANE", 7, WHITE)
+    text(c, 120, 44, "LORVANE", 7, WHITE)
     shelves(c, 20, 460, 130, 2, 70, seed=3)
     return c
 
 
 def background():
-    c = Canvas(640, 480)
-    c.gradient(NAVY, (8, 16, 40))
+    c = Canvas(640, 480, BLACK)
+    gradient(c, NAVY, (8, 16, 40))
     for k in range(-480, 640, 40):  # faint diagonal stripes
         for y in range(480):
             for dx in range(6):
                 x = k + y + dx
                 if 0 <= x < 640:
-                    i = (y * 640 + x) * 3
-                    c.px[i:i + 3] = bytes(min(255, v + 14) for v in c.px[i:i + 3])
+                    c.px[y][x] = tuple(min(255, v + 14) for v in c.px[y][x])
     shelves(c, 40, 600, 300, 2, 80, seed=11)
     return c
 
 
 def icon_image(size):
-    """The mark on a transparent ground, as (r, g, b) or None per pixel, top row first."""
+    """The mark on a transparent ground, in (r, g, b) or None."""
     s = size / 32
-    rows = []
+    canvas = Canvas(size, size, None)
     for y in range(size):
-        row = []
         for x in range(size):
             u, v = x / s, y / s
             if 2 <= u < 30 and 2 <= v < 30:
                 white = (9 <= u < 15 and 6 <= v < 26) or (9 <= u < 23 and 20 <= v < 26)
                 edge = u < 3 or u >= 29 or v < 3 or v >= 29
-                row.append(WHITE if white else CRATE_DARK if edge else GOLD)
-            else:
-                row.append(None)
-        rows.append(row)
-    return rows
-
-
-def ico(sizes):
-    images = []
-    for size in sizes:
-        rows = icon_image(size)
-        pixels, mask = bytearray(), bytearray()
-        stride = ((size + 31) // 32) * 4
-        for y in range(size - 1, -1, -1):
-            bits = bytearray(stride)
-            for x, colour in enumerate(rows[y]):
-                if colour is None:
-                    pixels += b"\x00\x00\x00\x00"
-                    bits[x // 8] |= 0x80 >> (x % 8)
-                else:
-                    pixels += bytes((colour[2], colour[1], colour[0], 255))
-            mask += bits
-        header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0,
-                             len(pixels) + len(mask), 0, 0, 0, 0)
-        images.append(header + bytes(pixels) + bytes(mask))
-    out = struct.pack("<HHH", 0, 1, len(images))
-    offset = 6 + 16 * len(images)
-    for size, data in zip(sizes, images):
-        out += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(data), offset)
-        offset += len(data)
-    return out + b"".join(images)
+                canvas.put(x, y, WHITE if white else CRATE_DARK if edge else GOLD)
+    return canvas
 
 
 def main():
     for name, canvas in (("side.png", side()), ("splash.png", splash()),
                          ("background.png", background())):
         with open(os.path.join(HERE, name), "wb") as f:
-            f.write(canvas.png())
+            f.write(write_png(canvas))
     with open(os.path.join(HERE, "lorvane.ico"), "wb") as f:
-        f.write(ico([32, 16]))
+        f.write(write_ico([icon_image(32), icon_image(16)]))
 
 
 if __name__ == "__main__":

@@ -11,9 +11,12 @@ Run it from anywhere; it writes both files beside itself. Only the standard libr
 and the output is the same on every run.
 """
 import os
-import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "artwork"))
+
+from lorvane_artwork import Canvas, write_gif, write_ico  # noqa: E402
 
 PALETTE = [
     (192, 192, 192),  # 0 background grey (transparent corner colour)
@@ -27,22 +30,6 @@ PALETTE = [
 ]
 
 WIDTH, HEIGHT, FRAMES, RATE = 272, 60, 23, 12
-
-
-class Canvas:
-    def __init__(self, width, height, fill=0):
-        self.width, self.height = width, height
-        self.px = [[fill] * width for _ in range(height)]
-
-    def rect(self, x0, y0, x1, y1, colour):
-        for y in range(max(0, y0), min(self.height, y1)):
-            row = self.px[y]
-            for x in range(max(0, x0), min(self.width, x1)):
-                row[x] = colour
-
-    def frame(self, x0, y0, x1, y1, fill, outline=1):
-        self.rect(x0, y0, x1, y1, outline)
-        self.rect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, fill)
 
 
 def folder(canvas, x, y):
@@ -82,70 +69,6 @@ def animation_frame(index):
     return canvas
 
 
-def lzw(pixels, min_size):
-    """GIF LZW of a pixel list: codes LSB first, the width growing as the decoder expects."""
-    clear, eoi = 1 << min_size, (1 << min_size) + 1
-    out, acc, nbits = bytearray(), 0, 0
-
-    def put(code, width):
-        nonlocal acc, nbits
-        acc |= code << nbits
-        nbits += width
-        while nbits >= 8:
-            out.append(acc & 0xFF)
-            acc >>= 8
-            nbits -= 8
-
-    def reset():
-        return {(i,): i for i in range(clear)}, eoi + 1, min_size + 1
-
-    table, next_code, width = reset()
-    put(clear, width)
-    word = (pixels[0],)
-    for pixel in pixels[1:]:
-        grown = word + (pixel,)
-        if grown in table:
-            word = grown
-            continue
-        put(table[word], width)
-        if next_code < 4096:
-            if next_code == 1 << width:
-                width += 1
-            table[grown] = next_code
-            next_code += 1
-        else:
-            put(clear, width)
-            table, next_code, width = reset()
-        word = (pixel,)
-    put(table[word], width)
-    put(eoi, width)
-    if nbits:
-        out.append(acc & 0xFF)
-    return bytes(out)
-
-
-def sub_blocks(data):
-    out = bytearray()
-    for i in range(0, len(data), 255):
-        piece = data[i:i + 255]
-        out += bytes((len(piece),)) + piece
-    return bytes(out + b"\x00")
-
-
-def gif(frames):
-    """An animated GIF looping without end, one full frame every 1/RATE s."""
-    palette = b"".join(bytes(c) for c in PALETTE) + b"\x00" * 3 * (8 - len(PALETTE))
-    out = bytearray(b"GIF89a" + struct.pack("<HHBBB", WIDTH, HEIGHT, 0xF2, 0, 0) + palette)
-    out += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"
-    delay = round(100 / RATE)
-    for canvas in frames:
-        pixels = [p for row in canvas.px for p in row]
-        out += b"\x21\xF9\x04" + struct.pack("<BHBB", 0x04, delay, 0, 0)
-        out += b"\x2C" + struct.pack("<HHHHB", 0, 0, WIDTH, HEIGHT, 0)
-        out += bytes((3,)) + sub_blocks(lzw(pixels, 3))
-    return bytes(out + b"\x3B")
-
-
 def icon_image(size):
     """A steel waste bin with a red cross over it."""
     canvas = Canvas(size, size, fill=255)  # 255: transparent
@@ -160,42 +83,14 @@ def icon_image(size):
     for step in range(r(14)):
         canvas.rect(r(16) + step, r(2) + step, r(16) + step + max(1, r(3)), r(2) + step + 1, 7)
         canvas.rect(r(30) - step - max(1, r(3)), r(2) + step, r(30) - step, r(2) + step + 1, 7)
-    return canvas
-
-
-def ico(sizes):
-    images = []
-    for size in sizes:
-        canvas = icon_image(size)
-        pixels = bytearray()
-        mask = bytearray()
-        stride = ((size + 31) // 32) * 4
-        for y in range(size - 1, -1, -1):
-            bits = bytearray(stride)
-            for x, colour in enumerate(canvas.px[y]):
-                if colour == 255:
-                    pixels += b"\x00\x00\x00\x00"
-                    bits[x // 8] |= 0x80 >> (x % 8)
-                else:
-                    red, green, blue = PALETTE[colour]
-                    pixels += bytes((blue, green, red, 255))
-            mask += bits
-        header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0,
-                             len(pixels) + len(mask), 0, 0, 0, 0)
-        images.append(header + bytes(pixels) + bytes(mask))
-    out = struct.pack("<HHH", 0, 1, len(images))
-    offset = 6 + 16 * len(images)
-    for size, data in zip(sizes, images):
-        out += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(data), offset)
-        offset += len(data)
-    return out + b"".join(images)
+    return canvas.mapped(lambda colour: None if colour == 255 else PALETTE[colour])
 
 
 def main():
     with open(os.path.join(HERE, "vevove.ico"), "wb") as f:
-        f.write(ico([32, 16]))
+        f.write(write_ico([icon_image(32), icon_image(16)]))
     with open(os.path.join(HERE, "remove.gif"), "wb") as f:
-        f.write(gif([animation_frame(i) for i in range(FRAMES)]))
+        f.write(write_gif([animation_frame(i) for i in range(FRAMES)], PALETTE, RATE))
 
 
 if __name__ == "__main__":
