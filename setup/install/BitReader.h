@@ -2,8 +2,10 @@
 // Reads codes of up to 16 bits from a byte buffer, most significant bit first. Bytes are
 // appended in chunks; the buffer keeps only the unread bytes, so its capacity bounds the
 // memory however long the stream is.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -45,10 +47,14 @@ class BitReader {
   // The width bits at bit position pos of data (which must hold filled bytes up to the code's
   // last bit and may be read 3 bytes further: the buffer keeps that many spare bytes).
   static unsigned CodeAt(const std::uint8_t* data, std::size_t pos, unsigned width) {
-    const std::uint8_t* p = data + pos / 8;
-    const std::uint32_t window = (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) |
-                                 (std::uint32_t{p[2]} << 8) | p[3];
-    return (window << (pos % 8)) >> (32 - width);
+    return Window(data, pos) >> (32 - width);
+  }
+  // The next 32 bits at bit position pos, the first one as the most significant bit.
+  static std::uint32_t Window(const std::uint8_t* data, std::size_t pos) {
+    std::uint32_t window;
+    std::memcpy(&window, data + pos / 8, sizeof window);
+    if constexpr (std::endian::native == std::endian::little) window = __builtin_bswap32(window);
+    return window << (pos % 8);
   }
 
  private:

@@ -1,57 +1,78 @@
 #include "setup/install/LzwDecoder.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+
+#include "setup/install/LzwSlot.h"
 
 namespace lorvane::setup {
 
+namespace slot = lzwslot;
+
 namespace {
 
-// Strings are copied 16 bytes at a time and may write this far past their end.
-constexpr std::size_t kCopyOvershoot = 16;
-// memory_ holds the 256 single bytes first; the output starts behind them and the padding,
-// so a copy from a single byte may read 16 bytes and never overlaps the output.
-constexpr std::size_t kOutputStart = 256 + kCopyOvershoot;
-// Room kept free behind a full block: one whole string always fits.
-constexpr std::size_t kOutputReserve = LzwDecoder::kMaxStringLength + kCopyOvershoot;
-constexpr std::size_t kBlockEnd =
-    kOutputStart + LzwDecoder::kHistorySize + LzwDecoder::kOutputBlockSize;
+// Strings are copied in blocks of 16 bytes, at least two of them, so that the common short
+// strings take no loop; a copy may write this far past the string's end.
+constexpr std::size_t kCopyBlock = 16;
+constexpr std::size_t kCopyOvershoot = 2 * kCopyBlock;
+// Single bytes are output without a look at the drain limit; the dictionary bounds how many
+// can come in a row (every one fills a slot, and a clear is checked).
+constexpr std::size_t kMaxBytesInARow = LzwDecoder::kSlots;
+// Room kept free behind a full block: whatever may come before the next check fits.
+constexpr std::size_t kOutputReserve =
+    kMaxBytesInARow + LzwDecoder::kMaxStringLength + kCopyOvershoot;
+constexpr std::size_t kBlockEnd = LzwDecoder::kHistorySize + LzwDecoder::kOutputBlockSize;
+static_assert(kBlockEnd + kOutputReserve < slot::kNoSource, "sources must fit their field");
+static_assert(LzwDecoder::kSlots - 256 <= slot::kMaxLength, "lengths must fit their field");
 // Fewer unread bits than this make the decoder read the next chunk (fewer than 5 bytes).
 constexpr std::size_t kRefillBelowBits = 33;
+// The width grows when next reaches this; the last step marks a slot beyond the dictionary.
+constexpr unsigned kFirstWidthStep = 511;
+constexpr unsigned kLastWidthStep = 4095;
+constexpr unsigned kBeyondLastSlot = LzwDecoder::kSlots + 1;
 
-// Copies n bytes from src, which ends before dst begins, distance bytes before it.
-inline void CopyString(std::uint8_t* dst, const std::uint8_t* src, std::size_t distance,
-                       std::size_t n) {
-  if (distance >= kCopyOvershoot) {
-    std::memcpy(dst, src, kCopyOvershoot);
-    for (std::size_t i = kCopyOvershoot; i < n; i += kCopyOvershoot)
-      std::memcpy(dst + i, src + i, kCopyOvershoot);
-  } else {
-    for (std::size_t i = 0; i < n; ++i) dst[i] = src[i];
-  }
+// Copies one block; it is loaded before it is stored, so the two may overlap.
+inline void CopyBlock(std::uint8_t* dst, const std::uint8_t* src) {
+  std::array<std::uint8_t, kCopyBlock> block;
+  std::memcpy(block.data(), src, kCopyBlock);
+  std::memcpy(dst, block.data(), kCopyBlock);
 }
 
-// A packed slot: bits 0-31 the source, 32-47 the length, 48-55 the first byte.
-constexpr std::uint32_t kNoSource = 0xFFFFFFFF;
-constexpr std::uint64_t MakeSlot(std::uint64_t src, std::uint64_t length, std::uint64_t first) {
-  return src | (length << 32) | (first << 48);
+// Copies a string of n bytes to dst from src, where src + n <= dst: a block that reaches
+// into dst only reads bytes past the string.
+inline void CopyString(std::uint8_t* dst, const std::uint8_t* src, std::size_t n) {
+  CopyBlock(dst, src);
+  CopyBlock(dst + kCopyBlock, src + kCopyBlock);
+  for (std::size_t i = kCopyOvershoot; i < n; i += kCopyBlock) CopyBlock(dst + i, src + i);
 }
-constexpr std::uint32_t SlotSource(std::uint64_t slot) { return static_cast<std::uint32_t>(slot); }
-constexpr std::size_t SlotLength(std::uint64_t slot) { return (slot >> 32) & 0xFFFF; }
-constexpr std::uint8_t SlotFirst(std::uint64_t slot) { return static_cast<std::uint8_t>(slot >> 48); }
-constexpr std::uint64_t WithSource(std::uint64_t slot, std::uint64_t src) {
-  return (slot & ~std::uint64_t{kNoSource}) | src;
+
+// Fills n bytes at dst with byte, in the same blocks as CopyString.
+inline void FillRun(std::uint8_t* dst, std::uint8_t byte, std::size_t n) {
+  std::array<std::uint8_t, kCopyBlock> block;
+  block.fill(byte);
+  for (std::size_t i = 0; i < n || i < kCopyOvershoot; i += kCopyBlock)
+    std::memcpy(dst + i, block.data(), kCopyBlock);
+}
+
+// The bit position from which a code read must first check for a refill.
+constexpr std::size_t LowWater(std::size_t filledBits) {
+  return filledBits >= kRefillBelowBits ? filledBits - (kRefillBelowBits - 1) : 0;
+}
+
+// Outputs the string of a code that starts the strings anew, a single byte or nothing for an
+// empty slot, and makes it the previous string.
+inline void PutStart(std::uint8_t* mem, std::size_t& fill, std::uint64_t& pending, unsigned code) {
+  const bool isByte = code < 256;
+  mem[fill] = static_cast<std::uint8_t>(code);
+  pending = isByte ? slot::PendingAfterByte(code, fill) : slot::PendingAfterEmpty(code, fill);
+  fill += isByte;
 }
 
 }  // namespace
 
 LzwDecoder::LzwDecoder() : memory_(kBlockEnd + kOutputReserve) {
-  for (unsigned b = 0; b < 256; ++b) {
-    memory_[b] = static_cast<std::uint8_t>(b);
-    slots_[b] = MakeSlot(b, 1, b);
-    last_[b] = static_cast<std::uint8_t>(b);
-  }
-  slots_[kClearCode] = slots_[kEndCode] = MakeSlot(kNoSource, 0, 0);
+  for (unsigned b = 0; b < 256; ++b) slots_[b] = slot::Make(slot::kNoSource, 1, b);
 }
 
 void LzwDecoder::Reset() { next_ = kFirstFreeCode; }
@@ -73,8 +94,8 @@ void LzwDecoder::Refill(BitReader& bits) {
 
 std::size_t LzwDecoder::DrainLimit() const {
   std::size_t limit = kBlockEnd;
-  if (nextHookAt_ != 0 && nextHookAt_ - base_ < limit - kOutputStart)
-    limit = kOutputStart + static_cast<std::size_t>(nextHookAt_ - base_);
+  if (nextHookAt_ != 0 && nextHookAt_ - base_ < limit)
+    limit = static_cast<std::size_t>(nextHookAt_ - base_);
   return limit;
 }
 
@@ -88,187 +109,185 @@ bool LzwDecoder::WriteOut(std::size_t fill) {
 }
 
 std::size_t LzwDecoder::Drain(std::size_t fill, unsigned next) {
-  outputCount_ = base_ + (fill - kOutputStart);
+  outputCount_ = base_ + fill;
   while (nextHookAt_ != 0 && outputCount_ >= nextHookAt_) {
     (*hook_)(nextHookAt_);
     nextHookAt_ += hookStep_;
   }
   if (fill < kBlockEnd) return fill;  // only a hook was due
   if (!WriteOut(fill)) return kDrainFailed;
-  const std::size_t keepFrom = fill - kHistorySize;
-  const std::size_t shift = keepFrom - kOutputStart;
-  std::memmove(memory_.data() + kOutputStart, memory_.data() + keepFrom, kHistorySize);
+  const std::size_t shift = fill - kHistorySize;
+  std::memmove(memory_.data(), memory_.data() + shift, kHistorySize);
   for (unsigned s = kFirstFreeCode; s < next; ++s) {
-    const std::uint32_t src = SlotSource(slots_[s]);
-    if (src != kNoSource)
-      slots_[s] = WithSource(slots_[s], src >= keepFrom ? src - shift : kNoSource);
+    const std::uint64_t src = slot::Source(slots_[s]);
+    if (src != slot::kNoSource)
+      slots_[s] = slot::WithSource(slots_[s], src >= shift ? src - shift : slot::kNoSource);
   }
   base_ += shift;
-  written_ = kOutputStart + kHistorySize;
+  written_ = kHistorySize;
   return written_;
 }
 
-// One loop over codes. The state it changes per code (bit position, next free code, previous
-// code, output fill) is kept in locals so that byte stores into the output cannot force it
-// back to memory; it is handed over to the members around refills and drains.
-void LzwDecoder::Run(BitReader& bits) {
-  std::uint64_t* const slot = slots_.data();
-  std::uint8_t* const mem = memory_.data();
-  const std::uint8_t* const data = bits.Data();
-
-  std::size_t pos = bits.ConsumedBits();
-  std::size_t filled = bits.FilledBits();
-  std::size_t fill = kOutputStart;
-  std::size_t limit = DrainLimit();
-  unsigned next = next_;
-  unsigned width = 9;
-  unsigned widthLimit = 511;  // next free code at which the width grows
-  // The previous code, where its string was output, its length (0 for an empty slot) and its
-  // first byte.
-  unsigned prev = 0;
-  std::size_t prevAt = fill;
-  std::size_t prevLength = 0;
-  std::uint8_t prevFirst = 0;
-
-  auto setPrev = [&](unsigned code, std::size_t at, std::size_t length, std::uint8_t first) {
-    prev = code;
-    prevAt = at;
-    prevLength = length;
-    prevFirst = first;
-  };
-  // Stores string(prev) + byte in slot next; it occurred where string(prev) was output. An
-  // empty prev slot (a code read right after a clear may name one) gives a one-byte string.
-  auto add = [&](std::uint8_t byte) {
-    slot[next] = MakeSlot(prevAt, prevLength + 1, prevLength != 0 ? prevFirst : byte);
-    prefix_[next] = static_cast<std::uint16_t>(prev);
-    last_[next] = byte;
-    if (++next == widthLimit) {
-      ++width;
-      widthLimit = widthLimit * 2 + 1;
-    }
-  };
-  // Writes the string of a filled slot of 258 or more at the fill position, copied from its
-  // source or, when that has left the buffer, built backwards along its prefixes; the copy
-  // just written becomes the slot's source.
-  auto emitString = [&](unsigned code, std::uint64_t c) {
-    const std::size_t n = SlotLength(c);
-    const std::uint32_t src = SlotSource(c);
-    std::uint8_t* const dst = mem + fill;
-    if (src != kNoSource) {
-      CopyString(dst, mem + src, fill - src, n);
-    } else {
-      std::uint8_t* p = dst + n;
-      for (unsigned s = code; p != dst; s = prefix_[s]) *--p = last_[s];
-    }
-    slot[code] = WithSource(c, fill);
-    fill += n;
-  };
-  // Makes sure a code of the current width can be read, refilling when fewer than 5 bytes are
-  // left; false when the data ends first.
-  auto haveCode = [&] {
-    if (filled - pos >= kRefillBelowBits) return true;
-    if (remainingInput_ != 0) {
-      bits.Consume(pos - bits.ConsumedBits());
-      Refill(bits);
-      pos = bits.ConsumedBits();
-      filled = bits.FilledBits();
-    }
-    if (filled - pos >= width) return true;
+bool LzwDecoder::Restart(Cursor& c, const std::uint8_t* data) {
+  c.next = kFirstFreeCode;
+  c.SetWidth(9);
+  c.widthStep = kFirstWidthStep;
+  if (c.filled - c.pos < c.width) {
     stop_ = LzwStop::InputEnded;
     return false;
-  };
-  auto readCode = [&] {
-    const unsigned code = BitReader::CodeAt(data, pos, width);
-    pos += width;
-    return code;
-  };
-  // After a clear: a fresh dictionary, then one 9-bit code that is output and becomes prev,
-  // an empty slot (the clear code's included) outputting nothing. False when decoding ends.
-  auto restart = [&] {
-    next = kFirstFreeCode;
-    width = 9;
-    widthLimit = 511;
-    if (filled - pos < width) {
-      stop_ = LzwStop::InputEnded;
-      return false;
-    }
-    const unsigned after = readCode();
-    if (after == kEndCode) {
-      stop_ = LzwStop::EndCode;
-      return false;
-    }
-    const std::size_t length = after < 256 ? 1 : 0;
-    mem[fill] = static_cast<std::uint8_t>(after);
-    setPrev(after, fill, length, static_cast<std::uint8_t>(after));
-    fill += length;
-    return true;
-  };
-  // The first code, before there is any prev: a single byte, a clear or the end.
-  auto begin = [&] {
-    if (!haveCode()) return false;
-    const unsigned code = readCode();
-    if (code == kClearCode) return restart();
-    stop_ = code == kEndCode ? LzwStop::EndCode : LzwStop::BadCode;
-    if (code >= 256) return false;
-    mem[fill] = static_cast<std::uint8_t>(code);
-    setPrev(code, fill, 1, static_cast<std::uint8_t>(code));
-    ++fill;
-    return true;
-  };
+  }
+  const unsigned after = BitReader::CodeAt(data, c.pos, static_cast<unsigned>(c.width));
+  c.pos += c.width;
+  if (after == kEndCode) {
+    stop_ = LzwStop::EndCode;
+    return false;
+  }
+  PutStart(memory_.data(), c.fill, c.pending, after);
+  return true;
+}
 
-  bool going = begin();
-  while (going) {
-    if (!haveCode()) break;
-    if (fill >= limit) {
-      const std::size_t drained = Drain(fill, next);
-      if (drained == kDrainFailed) return;
-      prevAt -= fill - drained;
-      fill = drained;
-      limit = DrainLimit();
+bool LzwDecoder::Begin(Cursor& c, BitReader& bits) {
+  if (!MoreBits(c, bits)) return false;
+  const unsigned code = BitReader::CodeAt(bits.Data(), c.pos, static_cast<unsigned>(c.width));
+  c.pos += c.width;
+  if (code == kClearCode) return Restart(c, bits.Data());
+  stop_ = code == kEndCode ? LzwStop::EndCode : LzwStop::BadCode;
+  if (code >= 256) return false;
+  PutStart(memory_.data(), c.fill, c.pending, code);
+  return true;
+}
+
+bool LzwDecoder::MoreBits(Cursor& c, BitReader& bits) {
+  if (c.filled - c.pos < kRefillBelowBits && remainingInput_ != 0) {
+    bits.Consume(c.pos - bits.ConsumedBits());
+    Refill(bits);
+    c.pos = bits.ConsumedBits();
+    c.filled = bits.FilledBits();
+  }
+  c.lowWater = LowWater(c.filled);
+  if (c.pos < c.lowWater) return true;
+  if (c.filled - c.pos >= c.width) {
+    c.lowWater = c.pos + 1;  // the input is used up: one more code, then check again
+    return true;
+  }
+  stop_ = LzwStop::InputEnded;
+  return false;
+}
+
+// The hot loop. Every code ends up in one of three cases: a single byte, a filled slot whose
+// string is copied from its source, or the slot being defined right now. Single bytes skip
+// the drain limit (see kMaxBytesInARow); any other code is looked at only once there is room.
+LzwDecoder::Pause LzwDecoder::DecodeCodes(Cursor& cursor) {
+  Cursor c = cursor;
+  std::uint64_t* const slots = slots_.data();
+  std::uint8_t* const mem = memory_.data();
+  const std::uint8_t* const data = bitData_;
+  Pause pause = Pause::Stop;
+
+  for (;;) {
+    if (c.pos >= c.lowWater) [[unlikely]] {
+      pause = Pause::NeedBits;
+      break;
     }
-    const unsigned code = readCode();
+    const unsigned code = BitReader::Window(data, c.pos) >> c.codeShift;
+    c.pos += c.width;
 
     if (code < 256) {  // a single byte
-      mem[fill] = static_cast<std::uint8_t>(code);
-      if (next == kSlots) {
-        ++fill;
-        stop_ = LzwStop::DictionaryFull;
-        break;
+      slots[c.next] = slot::Defined(c.pending, static_cast<std::uint8_t>(code));
+      mem[c.fill] = static_cast<std::uint8_t>(code);
+      c.pending = slot::PendingAfterByte(code, c.fill);
+      ++c.fill;
+    } else if (c.fill >= c.limit) [[unlikely]] {
+      c.pos -= c.width;  // read it again afterwards
+      pause = Pause::Drain;
+      break;
+    } else if (code - kFirstFreeCode < c.next - kFirstFreeCode) {  // a filled slot of 258 up
+      const std::uint64_t s = slots[code];
+      const std::size_t n = slot::Length(s);
+      std::uint8_t* const dst = mem + c.fill;
+      if (slot::Source(s) != slot::kNoSource) [[likely]] {
+        CopyString(dst, mem + slot::Source(s), n);
+      } else {  // its copies have left the buffer: build it backwards along its prefixes
+        std::uint8_t* p = dst + n;
+        for (unsigned k = code; p != dst; k = slot::Prefix(slots[k])) *--p = slot::Last(slots[k]);
       }
-      add(static_cast<std::uint8_t>(code));
-      setPrev(code, fill, 1, static_cast<std::uint8_t>(code));
-      ++fill;
-    } else if (code - kFirstFreeCode < next - kFirstFreeCode) {  // a filled slot of 258 or more
-      const std::uint64_t c = slot[code];
-      const std::size_t here = fill;
-      emitString(code, c);
-      if (next == kSlots) {
-        stop_ = LzwStop::DictionaryFull;
-        break;
-      }
-      add(SlotFirst(c));
-      setPrev(code, here, SlotLength(c), SlotFirst(c));
-    } else if (code == kClearCode) {
-      going = restart();
-    } else if (code == next && next < kSlots && prevLength != 0) {
+      slots[c.next] = slot::Defined(c.pending, dst[0]);
+      slots[code] = slot::WithSource(s, c.fill);  // the nearest copy from now on
+      c.pending = slot::PendingAfter(s, code, c.fill);
+      c.fill += n;
+    } else if (code == c.next && c.next < kSlots && slot::PendingPreviousLength(c.pending) != 0) {
       // The one-ahead case: the code names the slot defined right now, string(prev) followed
-      // by its own first byte. string(prev) ends right here.
-      const std::size_t n = prevLength;
-      const std::uint8_t head = prevFirst;
-      add(head);
-      CopyString(mem + fill, mem + prevAt, fill - prevAt, n);
-      mem[fill + n] = head;
-      slot[code] = WithSource(slot[code], fill);
-      setPrev(code, fill, n + 1, head);
-      fill += n + 1;
+      // by its own first byte. string(prev) ends right here; a run is filled rather than
+      // copied, since its bytes were only just stored.
+      const std::size_t n = slot::PendingPreviousLength(c.pending);
+      const std::uint8_t* const prevString = mem + slot::Source(c.pending);
+      const std::uint8_t head = prevString[0];
+      if (slot::IsRun(c.pending)) {
+        FillRun(mem + c.fill, head, n + 1);
+      } else {
+        CopyString(mem + c.fill, prevString, n);
+        mem[c.fill + n] = head;
+      }
+      const std::uint64_t defined = slot::DefinedByHead(c.pending, head, c.fill);
+      slots[c.next] = defined;
+      c.pending = slot::PendingAfter(defined, code, c.fill);
+      c.fill += n + 1;
+    } else if (code == kClearCode) [[unlikely]] {
+      pause = Pause::Clear;
+      break;
     } else {
       stop_ = code == kEndCode ? LzwStop::EndCode : LzwStop::BadCode;
       break;
     }
+
+    if (++c.next == c.widthStep) [[unlikely]] {  // the width grows one code early
+      if (c.next == kBeyondLastSlot) {
+        stop_ = LzwStop::DictionaryFull;
+        break;
+      }
+      c.SetWidth(c.width + 1);
+      c.widthStep = c.next == kLastWidthStep ? kBeyondLastSlot : c.next * 2 + 1;
+    }
   }
-  bits.Consume(pos - bits.ConsumedBits());
-  next_ = next;
-  const std::size_t rest = Drain(fill, next);
+  cursor = c;
+  return pause;
+}
+
+void LzwDecoder::Run(BitReader& bits) {
+  bitData_ = bits.Data();
+  Cursor c;
+  c.pos = bits.ConsumedBits();
+  c.filled = bits.FilledBits();
+  c.next = next_;
+  c.SetWidth(9);
+  c.widthStep = kFirstWidthStep;
+  c.limit = DrainLimit();
+
+  bool going = Begin(c, bits);
+  while (going) {
+    switch (DecodeCodes(c)) {
+      case Pause::NeedBits:
+        going = MoreBits(c, bits);
+        break;
+      case Pause::Drain: {
+        const std::size_t drained = Drain(c.fill, c.next);
+        if (drained == kDrainFailed) return;
+        c.pending -= c.fill - drained;  // its source is in the history that was kept: no borrow
+        c.fill = drained;
+        c.limit = DrainLimit();
+        break;
+      }
+      case Pause::Clear:
+        going = Restart(c, bits.Data());
+        break;
+      case Pause::Stop:
+        going = false;
+        break;
+    }
+  }
+  bits.Consume(c.pos - bits.ConsumedBits());
+  next_ = c.next;
+  const std::size_t rest = Drain(c.fill, c.next);
   if (rest != kDrainFailed) WriteOut(rest);
 }
 
@@ -277,7 +296,7 @@ bool LzwDecoder::Decode(std::uint64_t inputLength, const ReadChunk& read,
                         std::uint64_t hookStep) {
   Reset();
   base_ = 0;
-  written_ = kOutputStart;
+  written_ = 0;
   outputCount_ = 0;
   remainingInput_ = inputLength;
   consumedInput_ = 0;
@@ -292,6 +311,7 @@ bool LzwDecoder::Decode(std::uint64_t inputLength, const ReadChunk& read,
   read_ = nullptr;
   write_ = nullptr;
   hook_ = nullptr;
+  bitData_ = nullptr;
   return consumedInput_ == inputLength;
 }
 

@@ -59,7 +59,39 @@ class LzwDecoder {
   LzwStop StopReason() const { return stop_; }
 
  private:
-  // The decoding loop; the hot state lives in its locals, the members hold it across calls.
+  // Where decoding stands: the bit position, the output fill, the dictionary's growth and the
+  // previous string. The code loop works on a copy in locals and hands it back when it pauses.
+  struct Cursor {
+    std::size_t pos = 0;       // bit position in the bit reader
+    std::size_t lowWater = 0;  // codes below this bit position need no refill check
+    std::size_t filled = 0;    // filled bits of the bit reader
+    std::size_t fill = 0;      // output bytes in memory_
+    std::size_t limit = 0;     // fill from which the output must be drained
+    std::size_t width = 9;
+    unsigned codeShift = 32 - 9;  // turns a 32-bit window into a code of the width
+    unsigned next = kFirstFreeCode;
+    unsigned widthStep = 0;    // next free code at which the width grows
+    std::uint64_t pending = 0;  // the previous string as a pending slot (see LzwSlot.h)
+
+    void SetWidth(std::size_t w) {
+      width = w;
+      codeShift = static_cast<unsigned>(32 - w);
+    }
+  };
+  // Why the code loop paused.
+  enum class Pause { NeedBits, Drain, Clear, Stop };
+
+  // Decodes codes until the bits run low, the output must be drained, a clear code comes or
+  // decoding stops. It calls nothing, so that its state stays in registers.
+  Pause DecodeCodes(Cursor& cursor);
+  // After a clear: a fresh dictionary and the code that follows. False when decoding stops.
+  bool Restart(Cursor& c, const std::uint8_t* data);
+  // The first code, before there is a previous string. False when decoding stops.
+  bool Begin(Cursor& c, BitReader& bits);
+  // Refills the bit reader when fewer than 5 bytes are left and sets the cursor's bounds;
+  // false when not even one code is left.
+  bool MoreBits(Cursor& c, BitReader& bits);
+  // The decoding loop around DecodeCodes.
   void Run(BitReader& bits);
   // Reads chunks until a code is sure to fit or the input is used up.
   void Refill(BitReader& bits);
@@ -74,20 +106,20 @@ class LzwDecoder {
 
   // Slots 258 and up are filled in order, so exactly those below next_ hold strings; a slot
   // is emptied by moving next_ below it. A slot holds a string of some length: the string of
-  // slot prefix_[s] followed by last_[s]. slots_[s] packs what emitting it needs (see the
-  // Slot functions in the source): the length, the first byte, and where the same bytes can be
-  // copied from in memory_ (the byte itself for a single-byte string, else the string's latest
-  // occurrence in the output while that is still buffered, or none). A string is at most one
-  // byte longer than an earlier one, so none exceeds 4096 - 256 bytes.
-  std::array<std::uint64_t, kSlots> slots_{};
-  std::array<std::uint16_t, kSlots> prefix_{};
-  std::array<std::uint8_t, kSlots> last_{};
+  // its prefix slot followed by its last byte. slots_[s] packs that with what emitting it
+  // needs (see the Slot functions in the source): where the same bytes can be copied from in
+  // memory_ (the string's latest occurrence in the output while that is still buffered, or
+  // none) and whether the string is known to be one byte repeated. A string is at most one
+  // byte longer than an earlier one, so none exceeds 4096 - 256 bytes. The extra slot takes
+  // the string that a stream defining one slot too many makes before decoding stops.
+  std::array<std::uint64_t, kSlots + 1> slots_{};
   unsigned next_ = kFirstFreeCode;
 
   std::array<std::uint8_t, kChunkSize> chunk_{};
-  // The 256 single bytes, then the output: history, the block being filled, room for a string.
+  const std::uint8_t* bitData_ = nullptr;  // the bit reader's bytes while decoding
+  // The output: history, the block being filled, room for a string.
   std::vector<std::uint8_t> memory_;
-  std::uint64_t base_ = 0;     // output position of the output's first byte in memory_
+  std::uint64_t base_ = 0;     // output position of memory_'s first byte
   std::size_t written_ = 0;    // memory_ before this index has been handed to write
   std::uint64_t outputCount_ = 0;
   std::uint64_t remainingInput_ = 0;

@@ -1,12 +1,15 @@
 // Output throughput of our LZW decoder against libtiff's on the same coded data, both from
-// memory into memory. Each decoder reads both encoders' streams.
+// memory into memory. Each decoder reads both encoders' streams of the mixed set, and our
+// encoder's stream of 16 MiB of each single kind, since the kinds stress different paths.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstring>
 #include <vector>
 
 #include "setup/install/LzwDecoder.h"
 #include "tests/bench/BenchData.h"
+#include "tests/support/MixedData.h"
 #include "tests/support/TiffLzwPeer.h"
 #include "tools/mkpackage/lzw/LzwEncoder.h"
 
@@ -15,30 +18,62 @@ namespace {
 
 enum Coder { kOurStream = 0, kLibtiffStream = 1 };
 
-const std::vector<std::uint8_t>& Coded(int coder) {
+constexpr std::size_t kKindSize = 16u << 20;
+
+// Plain data and its coded form.
+struct Sample {
+  const std::vector<std::uint8_t>& plain;
+  const std::vector<std::uint8_t>& coded;
+};
+
+Sample Mixed(int coder) {
   static const std::vector<std::uint8_t> ours = mkpackage::LzwEncode(BenchData());
   static const std::vector<std::uint8_t> theirs = test::LibtiffLzwEncode(BenchData());
-  return coder == kOurStream ? ours : theirs;
+  return {BenchData(), coder == kOurStream ? ours : theirs};
 }
 
-void Label(benchmark::State& state, int coder) {
-  state.SetLabel(coder == kOurStream ? "stream by our encoder" : "stream by libtiff");
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBenchDataSize));
-  state.counters["coded_MiB"] = static_cast<double>(Coded(coder).size()) / (1 << 20);
+Sample OfKind(int kind) {
+  struct Coded {
+    std::vector<std::uint8_t> plain;
+    std::vector<std::uint8_t> coded;
+  };
+  static const std::array<Coded, 4> samples = [] {
+    std::array<Coded, 4> made;
+    for (int k = 0; k < 4; ++k) {
+      made[k].plain = test::MakeData(static_cast<test::DataKind>(k), kKindSize, 7);
+      made[k].coded = mkpackage::LzwEncode(made[k].plain);
+    }
+    return made;
+  }();
+  return {samples[kind].plain, samples[kind].coded};
 }
 
-void BM_OurDecoder(benchmark::State& state) {
-  const std::vector<std::uint8_t>& coded = Coded(static_cast<int>(state.range(0)));
-  std::vector<std::uint8_t> out(kBenchDataSize);
+void Label(benchmark::State& state, const Sample& sample, const char* label) {
+  state.SetLabel(label);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * sample.plain.size()));
+  state.counters["coded_MiB"] = static_cast<double>(sample.coded.size()) / (1 << 20);
+}
+
+const char* CoderLabel(int coder) {
+  return coder == kOurStream ? "stream by our encoder" : "stream by libtiff";
+}
+
+const char* KindLabel(int kind) {
+  static constexpr std::array<const char*, 4> kNames = {"text", "binary", "runs", "random"};
+  return kNames[kind];
+}
+
+void RunOurs(benchmark::State& state, const Sample& sample) {
+  std::vector<std::uint8_t> out(sample.plain.size());
   setup::LzwDecoder decoder;
   for (auto _ : state) {
     std::size_t in = 0;
     std::size_t filled = 0;
     decoder.Decode(
-        coded.size(),
+        sample.coded.size(),
         [&](std::span<std::uint8_t> chunk) {
-          const std::size_t n = std::min(chunk.size(), coded.size() - in);
-          std::memcpy(chunk.data(), coded.data() + in, n);
+          const std::size_t n = std::min(chunk.size(), sample.coded.size() - in);
+          std::memcpy(chunk.data(), sample.coded.data() + in, n);
           in += n;
           return n;
         },
@@ -48,28 +83,51 @@ void BM_OurDecoder(benchmark::State& state) {
           filled += bytes.size();
           return true;
         });
-    if (filled != kBenchDataSize) state.SkipWithError("short output");
+    if (filled != out.size()) state.SkipWithError("short output");
     benchmark::ClobberMemory();
   }
-  if (out != BenchData()) state.SkipWithError("wrong output");
-  Label(state, static_cast<int>(state.range(0)));
+  if (out != sample.plain) state.SkipWithError("wrong output");
 }
 
-void BM_LibtiffDecoder(benchmark::State& state) {
-  test::TiffMemoryFile file =
-      test::WriteTiffWithRawStrip(Coded(static_cast<int>(state.range(0))), kBenchDataSize);
-  std::vector<std::uint8_t> out(kBenchDataSize);
+void RunLibtiff(benchmark::State& state, const Sample& sample) {
+  test::TiffMemoryFile file = test::WriteTiffWithRawStrip(sample.coded, sample.plain.size());
+  std::vector<std::uint8_t> out(sample.plain.size());
   for (auto _ : state) {
-    if (test::ReadEncodedStrip(file, out) != static_cast<tmsize_t>(kBenchDataSize))
+    if (test::ReadEncodedStrip(file, out) != static_cast<tmsize_t>(out.size()))
       state.SkipWithError("libtiff failed");
     benchmark::ClobberMemory();
   }
-  if (out != BenchData()) state.SkipWithError("wrong output");
-  Label(state, static_cast<int>(state.range(0)));
+  if (out != sample.plain) state.SkipWithError("wrong output");
+}
+
+void BM_OurDecoder(benchmark::State& state) {
+  const int coder = static_cast<int>(state.range(0));
+  RunOurs(state, Mixed(coder));
+  Label(state, Mixed(coder), CoderLabel(coder));
+}
+
+void BM_LibtiffDecoder(benchmark::State& state) {
+  const int coder = static_cast<int>(state.range(0));
+  RunLibtiff(state, Mixed(coder));
+  Label(state, Mixed(coder), CoderLabel(coder));
+}
+
+void BM_OurDecoderByKind(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  RunOurs(state, OfKind(kind));
+  Label(state, OfKind(kind), KindLabel(kind));
+}
+
+void BM_LibtiffDecoderByKind(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  RunLibtiff(state, OfKind(kind));
+  Label(state, OfKind(kind), KindLabel(kind));
 }
 
 BENCHMARK(BM_OurDecoder)->Arg(kOurStream)->Arg(kLibtiffStream)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LibtiffDecoder)->Arg(kOurStream)->Arg(kLibtiffStream)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OurDecoderByKind)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_LibtiffDecoderByKind)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 }  // namespace lorvane::bench
