@@ -65,4 +65,9 @@ std::string TestMachine::ReadHostFile(const std::filesystem::path& path) {
   return s.str();
 }
 
+void TestMachine::CopyHostFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::create_directories(to.parent_path());
+  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+}
+
 }  // namespace lorvane::test

@@ -36,6 +36,8 @@ class TestMachine {
   // Writes a host file (creating its folders) with the given bytes.
   static void WriteHostFile(const std::filesystem::path& path, std::string_view bytes);
   static std::string ReadHostFile(const std::filesystem::path& path);
+  // Copies a host file over to (creating its folders, replacing a file there).
+  static void CopyHostFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
  private:
   TempDir dir_;

@@ -5,12 +5,12 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "platform/registry/Registry.h"
 #include "platform/shell/Execute.h"
 #include "platform/text/Gbk.h"
 #include "tests/support/TestMachine.h"
+#include "tests/support/WaitForFile.h"
 
 namespace lorvane::shell {
 namespace {
@@ -28,9 +28,7 @@ class ExecuteTest : public ::testing::Test {
   }
   // Waits for a host file to appear; the processes of these tests end within moments.
   static bool AppearsSoon(const std::filesystem::path& path) {
-    for (int i = 0; i < 1000 && !std::filesystem::exists(path); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return std::filesystem::exists(path);
+    return test::WaitForFile(path, std::chrono::seconds(20));
   }
   static std::string Read(const std::filesystem::path& path) {
     return test::TestMachine::ReadHostFile(path);

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "LnkInfo.h"
 #include "platform/fs/Files.h"
 #include "platform/shell/ShellLink.h"
 #include "platform/text/Gbk.h"
+#include "tests/support/LnkInfo.h"
 #include "tests/support/TestMachine.h"
 
 namespace lorvane::shell {

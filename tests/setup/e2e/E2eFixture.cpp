@@ -3,12 +3,14 @@
 #include <stdlib.h>
 #include <time.h>
 
-#include <fstream>
 #include <functional>
 #include <sstream>
+#include <utility>
 
 #include "platform/fs/Files.h"
 #include "platform/text/Gbk.h"
+#include "tests/support/AutomatedRun.h"
+#include "tests/support/MakePackage.h"
 
 namespace lorvane::test {
 namespace {
@@ -165,11 +167,6 @@ shortcutDescription = "工具"
 logForUninstall = true
 )toml";
 
-void CopyHostFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-  std::filesystem::create_directories(to.parent_path());
-  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
-}
-
 std::string WithLanguage(std::string_view language) {
   std::string manifest(kManifest);
   const std::string mark = "@LANGUAGE@";
@@ -181,9 +178,7 @@ std::string BuildPackage(const std::filesystem::path& dir, std::string_view lang
                          std::string_view name) {
   TestMachine::WriteHostFile(dir / "manifest.toml", WithLanguage(language));
   const std::filesystem::path package = dir / name;
-  const ProgramResult built =
-      RunProgram(BinPath("mkpackage"), {"build", (dir / "manifest.toml").string(), "-o",
-                                        package.string(), "--stub", BinPath("setup")});
+  const ProgramResult built = MakePackage(dir / "manifest.toml", package, BinPath("setup"));
   EXPECT_EQ(built.exitCode, 0) << built.err;
   std::filesystem::permissions(package, std::filesystem::perms::owner_exec,
                                std::filesystem::perm_options::add);
@@ -213,10 +208,10 @@ void E2eFixture::SetUpTestSuite() {
   const std::filesystem::path pictures =
       std::filesystem::path(LORVANE_SOURCE_DIR) / "demo/pictures";
   for (const char* picture : {"side.png", "splash.png", "background.png", "lorvane.ico"}) {
-    CopyHostFile(pictures / picture, dir / "pictures" / picture);
+    TestMachine::CopyHostFile(pictures / picture, dir / "pictures" / picture);
   }
-  CopyHostFile(E2E_PROGRAM, dir / "files" / "Lorvane.exe");
-  CopyHostFile(E2E_MODULE, dir / "files" / "lorvhelp.dll");
+  TestMachine::CopyHostFile(E2E_PROGRAM, dir / "files" / "Lorvane.exe");
+  TestMachine::CopyHostFile(E2E_MODULE, dir / "files" / "lorvhelp.dll");
   TestMachine::WriteHostFile(dir / "files" / "readme.txt", "Lorvane 2.0\r\nread me first\r\n");
   TestMachine::WriteHostFile(dir / "files" / "notes.txt", "new notes\r\n");
   TestMachine::WriteHostFile(dir / "files" / "DB.WMX", std::string(5000, 'D') + "packaged db");
@@ -236,30 +231,14 @@ std::string E2eFixture::Source(std::string_view name) {
   return TestMachine::ReadHostFile(packages_->dir.Path() / "files" / name);
 }
 
-E2eFixture::E2eFixture() {
-  std::filesystem::create_directories(WorkFile("xdg"));
-  std::filesystem::permissions(WorkFile("xdg"), std::filesystem::perms::owner_all);
-}
-
 std::vector<std::string> E2eFixture::Run(const std::string& program,
                                          const std::vector<std::string>& script) {
-  std::ofstream lines(WorkFile("script.txt"));
-  for (const std::string& line : script) lines << line << '\n';
-  lines.close();
-  std::filesystem::remove(WorkFile("ui.log"));
-  result_ = RunProgram(program, {},
-                       {{"LORVANE_UI_SCRIPT", WorkFile("script.txt").string()},
-                        {"LORVANE_UI_LOG", WorkFile("ui.log").string()},
-                        {"QT_QPA_PLATFORM", "offscreen"},
-                        {"QT_LOGGING_RULES", "default.warning=false"},
-                        {"XDG_RUNTIME_DIR", WorkFile("xdg").string()},
-                        {"TZ", "UTC"},
-                        {"ENGINE_TEST_MODULE_LOG", WorkFile("module.log").string()},
-                        {"ENGINE_TEST_RUNS", WorkFile("runs.log").string()}});
-  std::vector<std::string> log;
-  std::ifstream in(WorkFile("ui.log"));
-  for (std::string line; std::getline(in, line);) log.push_back(line);
-  return log;
+  AutomatedRun run = RunAutomated(work_.Path(), program, script, {},
+                                  {{"TZ", "UTC"},
+                                   {"ENGINE_TEST_MODULE_LOG", WorkFile("module.log").string()},
+                                   {"ENGINE_TEST_RUNS", WorkFile("runs.log").string()}});
+  result_ = std::move(run.result);
+  return std::move(run.log);
 }
 
 std::vector<std::string> E2eFixture::Only(const std::vector<std::string>& log,

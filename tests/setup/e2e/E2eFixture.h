@@ -31,8 +31,6 @@ class E2eFixture : public ::testing::Test {
   static const std::string& PackageWithoutTrailer() { return packages_->noTrailer; }
   static std::string Source(std::string_view name);
 
-  E2eFixture();
-
   // Runs program under the automation with the script's lines; the log's lines.
   std::vector<std::string> Run(const std::string& program, const std::vector<std::string>& script);
   // The lines of log that start with one of the prefixes, in order.

@@ -16,8 +16,8 @@
 #include "platform/shell/Resources.h"
 #include "platform/shell/ShellLink.h"
 #include "platform/text/Gbk.h"
-#include "tests/platform/shell/LnkInfo.h"
 #include "tests/setup/e2e/E2eFixture.h"
+#include "tests/support/LnkInfo.h"
 
 namespace lorvane::test {
 namespace {

@@ -14,7 +14,7 @@
 #include "setup/core/LoadPackage.h"
 #include "setup/install/InstallFolders.h"
 #include "setup/install/InstallWorker.h"
-#include "tests/support/RunProgram.h"
+#include "tests/support/MakePackage.h"
 
 namespace lorvane::test {
 namespace {
@@ -134,11 +134,6 @@ shortcutDescription = "工具"
 logForUninstall = true
 )toml";
 
-void CopyHostFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-  std::filesystem::create_directories(to.parent_path());
-  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
-}
-
 }  // namespace
 
 const std::string EngineFixture::kSidePicture = "BM side picture " + std::string(300, 's');
@@ -181,8 +176,8 @@ std::string EngineFixture::Folder(std::string_view name) {
 void EngineFixture::BuildPackage() {
   const std::filesystem::path& dir = sources_.Path();
   TestMachine::WriteHostFile(dir / "manifest.toml", kManifest);
-  CopyHostFile(ENGINE_PROGRAM, dir / "files" / "Lorvane.exe");
-  CopyHostFile(ENGINE_MODULE, dir / "files" / "lorvhelp.dll");
+  TestMachine::CopyHostFile(ENGINE_PROGRAM, dir / "files" / "Lorvane.exe");
+  TestMachine::CopyHostFile(ENGINE_MODULE, dir / "files" / "lorvhelp.dll");
   TestMachine::WriteHostFile(dir / "files" / "readme.txt", "Lorvane 2.0\r\nread me first\r\n");
   TestMachine::WriteHostFile(dir / "files" / "notes.txt", "new notes\r\n");
   TestMachine::WriteHostFile(dir / "files" / "DB.WMX", std::string(5000, 'D') + "packaged db");
@@ -194,14 +189,9 @@ void EngineFixture::BuildPackage() {
   TestMachine::WriteHostFile(dir / "pictures" / "side.bmp", kSidePicture);
   TestMachine::WriteHostFile(dir / "pictures" / "setup.ico", kIcon);
 
-  std::string stub = ENGINE_STUB;
-  if (stub.empty()) {
-    stub = (dir / "stub.exe").string();
-    TestMachine::WriteHostFile(stub, "MZ" + std::string(1022, '\x90'));
-  }
   const std::filesystem::path package = dir / "Lorvane-setup.exe";
-  const ProgramResult built = RunProgram(BinPath("mkpackage"),
-      {"build", (dir / "manifest.toml").string(), "-o", package.string(), "--stub", stub});
+  const ProgramResult built =
+      MakePackage(dir / "manifest.toml", package, StubOrStandIn(ENGINE_STUB, dir));
   ASSERT_EQ(built.exitCode, 0) << built.err;
   package_ = machine_.Get().WinPath(package).value();
 }
@@ -215,7 +205,7 @@ void EngineFixture::PrepareTargets() {
 
   // A program running from busy.exe: its file cannot be written over.
   const std::filesystem::path busy = Host("C:\\Program Files\\Lorvane\\busy.exe");
-  CopyHostFile("/bin/sleep", busy);
+  TestMachine::CopyHostFile("/bin/sleep", busy);
   busyBytes_ = TestMachine::ReadHostFile(busy);
   std::string program = busy.string(), seconds = "600";
   char* argv[] = {program.data(), seconds.data(), nullptr};

@@ -17,8 +17,8 @@
 #include "platform/shell/Resources.h"
 #include "platform/shell/ShellLink.h"
 #include "platform/text/Gbk.h"
-#include "tests/platform/shell/LnkInfo.h"
 #include "tests/setup/engine/EngineFixture.h"
+#include "tests/support/LnkInfo.h"
 #include "tests/support/RunProgram.h"
 
 namespace lorvane::test {

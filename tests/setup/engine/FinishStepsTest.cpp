@@ -10,8 +10,8 @@
 #include "platform/text/Gbk.h"
 #include "setup/install/ProgramTitle.h"
 #include "tests/setup/engine/RecordingView.h"
-#include "tests/setup/engine/WaitForFile.h"
 #include "tests/support/TestMachine.h"
+#include "tests/support/WaitForFile.h"
 
 namespace lorvane::setup {
 namespace {

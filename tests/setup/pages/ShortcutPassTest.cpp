@@ -9,7 +9,7 @@
 #include "platform/fs/Files.h"
 #include "platform/shell/ShellLink.h"
 #include "platform/text/Gbk.h"
-#include "tests/platform/shell/LnkInfo.h"
+#include "tests/support/LnkInfo.h"
 #include "tests/support/TestMachine.h"
 
 namespace lorvane::setup {

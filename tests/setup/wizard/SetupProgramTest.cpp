@@ -4,13 +4,15 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/fs/Files.h"
 #include "platform/text/Gbk.h"
+#include "tests/support/AutomatedRun.h"
+#include "tests/support/MakePackage.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TestMachine.h"
 
@@ -18,7 +20,6 @@ namespace lorvane::setup {
 namespace {
 
 using test::BinPath;
-using test::RunProgram;
 using test::TempDir;
 using test::TestMachine;
 
@@ -62,11 +63,6 @@ shortcutFlags = ["programGroup"]
 
 class SetupProgramTest : public ::testing::Test {
  protected:
-  SetupProgramTest() {
-    std::filesystem::create_directories(Dir("xdg"));
-    std::filesystem::permissions(Dir("xdg"), std::filesystem::perms::owner_all);
-  }
-
   std::filesystem::path Dir(std::string_view name) const { return work_.Path() / name; }
 
   // The package of kManifest, built with the setup program as its stub.
@@ -75,9 +71,8 @@ class SetupProgramTest : public ::testing::Test {
     TestMachine::WriteHostFile(Dir("files/demo.exe"), std::string("MZ\0\1demo", 8));
     TestMachine::WriteHostFile(Dir("manifest.toml"), kManifest);
     const std::string package = Dir("Demo-setup").string();
-    const test::ProgramResult built = RunProgram(
-        BinPath("mkpackage"),
-        {"build", Dir("manifest.toml").string(), "-o", package, "--stub", BinPath("setup")});
+    const test::ProgramResult built =
+        test::MakePackage(Dir("manifest.toml"), package, BinPath("setup"));
     EXPECT_EQ(built.exitCode, 0) << built.err;
     std::filesystem::permissions(package, std::filesystem::perms::owner_exec,
                                  std::filesystem::perm_options::add);
@@ -86,19 +81,9 @@ class SetupProgramTest : public ::testing::Test {
 
   // Runs program under the automation with the script's lines; the log's lines.
   std::vector<std::string> Run(const std::string& program, const std::vector<std::string>& script) {
-    std::ofstream lines(Dir("script.txt"));
-    for (const std::string& line : script) lines << line << '\n';
-    lines.close();
-    result_ = RunProgram(program, {},
-                         {{"LORVANE_UI_SCRIPT", Dir("script.txt").string()},
-                          {"LORVANE_UI_LOG", Dir("ui.log").string()},
-                          {"QT_QPA_PLATFORM", "offscreen"},
-                          {"QT_LOGGING_RULES", "default.warning=false"},
-                          {"XDG_RUNTIME_DIR", Dir("xdg").string()}});
-    std::vector<std::string> log;
-    std::ifstream in(Dir("ui.log"));
-    for (std::string line; std::getline(in, line);) log.push_back(line);
-    return log;
+    test::AutomatedRun run = test::RunAutomated(work_.Path(), program, script);
+    result_ = std::move(run.result);
+    return std::move(run.log);
   }
 
   // Every file and folder of the machine's drive C.

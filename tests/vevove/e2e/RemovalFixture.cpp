@@ -1,8 +1,8 @@
 #include "tests/vevove/e2e/RemovalFixture.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/fs/Files.h"
 #include "platform/registry/Registry.h"
@@ -12,6 +12,8 @@
 #include "setup/install/InstallWorker.h"
 #include "setup/pages/FinishSteps.h"
 #include "tests/setup/engine/RecordingView.h"
+#include "tests/support/AutomatedRun.h"
+#include "tests/support/MakePackage.h"
 
 namespace lorvane::test {
 namespace {
@@ -130,14 +132,9 @@ void RemovalFixture::Install(bool chinese, std::string_view installFolder, bool 
   TestMachine::WriteHostFile(dir / "files" / "shared.ocx", "not a module");
   TestMachine::WriteHostFile(dir / "pictures" / "side.bmp", "BM not really a bitmap");
   TestMachine::WriteHostFile(dir / "pictures" / "setup.ico", std::string("\0\0\1\0", 4) + "junk");
-  std::string stub = REMOVAL_STUB;
-  if (stub.empty()) {
-    stub = (dir / "stub.exe").string();
-    TestMachine::WriteHostFile(stub, "MZ" + std::string(1022, '\x90'));
-  }
   const std::filesystem::path package = dir / "demo-setup.exe";
-  const ProgramResult built = RunProgram(BinPath("mkpackage"),
-      {"build", (dir / "manifest.toml").string(), "-o", package.string(), "--stub", stub});
+  const ProgramResult built =
+      MakePackage(dir / "manifest.toml", package, StubOrStandIn(REMOVAL_STUB, dir));
   ASSERT_EQ(built.exitCode, 0) << built.err;
 
   if (wizard && !std::string_view(REMOVAL_STUB).empty()) {
@@ -194,22 +191,9 @@ std::string RemovalFixture::InstalledUninstaller(std::string_view folder) {
 std::vector<std::string> RemovalFixture::Run(const std::string& program,
                                              const std::vector<std::string>& script,
                                              const std::vector<std::string>& args) {
-  std::ofstream lines(runDir_.Path() / "script.txt");
-  for (const std::string& line : script) lines << line << '\n';
-  lines.close();
-  std::filesystem::remove(UiLog());
-  std::filesystem::create_directories(runDir_.Path() / "xdg");
-  std::filesystem::permissions(runDir_.Path() / "xdg", std::filesystem::perms::owner_all);
-  last_ = RunProgram(program, args,
-                     {{"LORVANE_UI_SCRIPT", (runDir_.Path() / "script.txt").string()},
-                      {"LORVANE_UI_LOG", UiLog().string()},
-                      {"QT_QPA_PLATFORM", "offscreen"},
-                      {"QT_LOGGING_RULES", "default.warning=false"},
-                      {"XDG_RUNTIME_DIR", (runDir_.Path() / "xdg").string()}});
-  std::vector<std::string> log;
-  std::ifstream in(UiLog());
-  for (std::string line; std::getline(in, line);) log.push_back(line);
-  return log;
+  AutomatedRun run = RunAutomated(runDir_.Path(), program, script, args);
+  last_ = std::move(run.result);
+  return std::move(run.log);
 }
 
 bool RemovalFixture::Exists(std::string_view winPathUtf8) {

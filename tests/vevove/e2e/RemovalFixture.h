@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/AutomatedRun.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TestMachine.h"
 
@@ -45,7 +46,7 @@ class RemovalFixture : public ::testing::Test {
   std::string App(std::string_view name) const {
     return std::string(kApp) + "\\" + std::string(name);
   }
-  std::filesystem::path UiLog() const { return runDir_.Path() / "ui.log"; }
+  std::filesystem::path UiLog() const { return AutomatedUiLog(runDir_.Path()); }
 
   TestMachine machine_;
   TempDir sources_;

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "common/FileRange.h"
 #include "platform/fs/Files.h"
 #include "platform/text/Gbk.h"
+#include "tests/support/WaitForFile.h"
 #include "tests/vevove/e2e/RemovalFixture.h"
 
 namespace lorvane::test {
@@ -90,9 +91,7 @@ TEST_F(RunTest, AFileInUseRemainsUntilReleased) {
     execl(HOLD_FILE, HOLD_FILE, held.c_str(), UiLog().c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
-  for (int i = 0; i < 500 && !std::filesystem::exists(marker); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  ASSERT_TRUE(std::filesystem::exists(marker));
+  ASSERT_TRUE(WaitForFile(marker, std::chrono::seconds(5)));
 
   // Remove, then remove the rest while it is held (the file error), OK, and again.
   const Lines log = Run(InstalledUninstaller(),

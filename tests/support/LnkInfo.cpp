@@ -1,4 +1,4 @@
-#include "LnkInfo.h"
+#include "tests/support/LnkInfo.h"
 
 #include <sstream>
 
