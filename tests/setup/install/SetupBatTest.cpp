@@ -6,17 +6,13 @@
 #include "common/PathFolders.h"
 #include "platform/text/Gbk.h"
 #include "setup/install/UninstallerDeployment.h"
+#include "tests/setup/support/OkQuestioner.h"
 #include "tests/support/TestMachine.h"
 
 namespace lorvane::setup {
 namespace {
 
 using text::Sys;
-
-class NoQuestions : public Questioner {
- public:
-  bool AskQuestion(std::string_view, std::string_view, std::string_view) override { return true; }
-};
 
 // setup.bat runs through the machine's .bat association (the host's shell), so its text is a
 // shell script. It writes its marker into the working folder only after a pause.
@@ -26,7 +22,7 @@ class RunSetupBatTest : public ::testing::Test {
  protected:
   void Run() {
     SetupSettings settings;
-    NoQuestions questions;
+    test::OkQuestioner questions;
     InstallContext context{settings, "C:\\setup.exe",
                            {"C:\\WINDOWS", "C:\\WINDOWS\\system32", kInstall}, questions};
     RunSetupBat(context);

@@ -13,17 +13,13 @@
 #include "platform/fs/Files.h"
 #include "platform/shell/Resources.h"
 #include "platform/text/Gbk.h"
+#include "tests/setup/support/OkQuestioner.h"
 #include "tests/support/TestMachine.h"
 
 namespace lorvane::setup {
 namespace {
 
 using text::Sys;
-
-class NoQuestions : public Questioner {
- public:
-  bool AskQuestion(std::string_view, std::string_view, std::string_view) override { return true; }
-};
 
 // What the test binary carries as resource "EXE" 138.
 std::string ImageBytes() {
@@ -86,7 +82,7 @@ class WriteUninstallerTest : public ::testing::Test {
   const std::string kPicture = "GIF89a-side-picture-bytes";
   const std::string kIcon = std::string("\0\0\1\0icon", 8);
   test::TestMachine machine;
-  NoQuestions questions;
+  test::OkQuestioner questions;
   SetupSettings settings;
 };
 

@@ -5,15 +5,11 @@
 #include "platform/fs/Files.h"
 #include "platform/shell/Resources.h"
 #include "setup/install/UninstallerDeployment.h"
+#include "tests/setup/support/OkQuestioner.h"
 #include "tests/support/TestMachine.h"
 
 namespace lorvane::setup {
 namespace {
-
-class NoQuestions : public Questioner {
- public:
-  bool AskQuestion(std::string_view, std::string_view, std::string_view) override { return true; }
-};
 
 TEST(WriteUninstallerWithoutImageTest, FailsAndLeavesTheOldFile) {
   ASSERT_TRUE(shell::LoadResourceBytes(kUninstallerResourceId, kUninstallerResourceType).empty());
@@ -22,7 +18,7 @@ TEST(WriteUninstallerWithoutImageTest, FailsAndLeavesTheOldFile) {
   CreatePathFolders(install);
   test::TestMachine::WriteHostFile(machine.Host(install + "vevove.exe"), "old");
   SetupSettings settings;
-  NoQuestions questions;
+  test::OkQuestioner questions;
   InstallContext context{settings, "C:\\setup.exe",
                          {"C:\\WINDOWS", "C:\\WINDOWS\\system32", install}, questions};
   EXPECT_FALSE(WriteUninstaller(context));

@@ -12,6 +12,7 @@
 #include "setup/install/InstallWorker.h"
 #include "setup/pages/FinishSteps.h"
 #include "tests/setup/engine/RecordingView.h"
+#include "tests/setup/support/OkQuestioner.h"
 #include "tests/support/AutomatedRun.h"
 #include "tests/support/MakePackage.h"
 
@@ -104,11 +105,6 @@ std::set<std::string> RegistryLines(const std::string& exportUtf8) {
   return lines;
 }
 
-class KeepingQuestioner : public setup::Questioner {
- public:
-  bool AskQuestion(std::string_view, std::string_view, std::string_view) override { return true; }
-};
-
 }  // namespace
 
 std::vector<std::string> Missing(const std::set<std::string>& a, const std::set<std::string>& b) {
@@ -152,7 +148,7 @@ void RemovalFixture::Install(bool chinese, std::string_view installFolder, bool 
   const std::string packagePath = machine_.Get().WinPath(package).value();
   setup::SetupSettings settings;
   ASSERT_EQ(setup::LoadPackage(packagePath, settings), 1);
-  KeepingQuestioner questioner;
+  OkQuestioner questioner;
   RecordingInstallView installView;
   RecordingFinishView finishView;
   setup::InstallContext context{settings, packagePath,
