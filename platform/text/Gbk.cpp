@@ -8,17 +8,26 @@
 namespace lorvane::text {
 namespace {
 
-// One iconv descriptor per conversion and call; glibc's are cheap to open and not thread-safe
-// to share.
+// An iconv descriptor for one direction. Opening one costs a search of glibc's module tables,
+// so each thread keeps one per direction (a descriptor must not be shared between threads) and
+// puts it back into its initial state before every conversion.
 class Converter {
  public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  Converter(const char* to, const char* from) : to_(to), from_(from) {}
   ~Converter() {
     if (Valid()) iconv_close(cd_);
+    cd_ = reinterpret_cast<iconv_t>(-1);  // a late caller at thread exit opens a fresh one
   }
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
-  bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Ready for a new text: opened (again, if an earlier open failed) and reset.
+  bool Start() {
+    if (!Valid()) cd_ = iconv_open(to_, from_);
+    if (!Valid()) return false;
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    return true;
+  }
 
   // Converts as much as possible; returns false at the first sequence it cannot convert,
   // leaving `in`/`inLeft` at that sequence.
@@ -38,8 +47,30 @@ class Converter {
   }
 
  private:
-  iconv_t cd_;
+  bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  const char* to_;
+  const char* from_;
+  iconv_t cd_ = reinterpret_cast<iconv_t>(-1);
 };
+
+Converter& ToUtf8() {
+  thread_local Converter converter("UTF-8", "CP936");
+  return converter;
+}
+
+Converter& ToGbk() {
+  thread_local Converter converter("CP936", "UTF-8");
+  return converter;
+}
+
+// Code page 936 and UTF-8 both write ASCII as itself, so such a text needs no converter.
+bool IsAscii(std::string_view s) {
+  for (const char c : s) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
 
 // Length of the GBK character starting at s[i] (1 or 2), clamped to the text.
 std::size_t CharLength(std::string_view s, std::size_t i) {
@@ -49,9 +80,10 @@ std::size_t CharLength(std::string_view s, std::size_t i) {
 }  // namespace
 
 std::string GbkToUtf8(std::string_view gbk) {
+  if (IsAscii(gbk)) return std::string(gbk);
   std::string out;
-  Converter cv("UTF-8", "CP936");
-  if (!cv.Valid()) return std::string(gbk);
+  Converter& cv = ToUtf8();
+  if (!cv.Start()) return std::string(gbk);
   const char* in = gbk.data();
   std::size_t left = gbk.size();
   while (!cv.Run(in, left, out)) {
@@ -63,9 +95,10 @@ std::string GbkToUtf8(std::string_view gbk) {
 }
 
 std::optional<std::string> TryUtf8ToGbk(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
   std::string out;
-  Converter cv("CP936", "UTF-8");
-  if (!cv.Valid()) return std::nullopt;
+  Converter& cv = ToGbk();
+  if (!cv.Start()) return std::nullopt;
   const char* in = utf8.data();
   std::size_t left = utf8.size();
   if (!cv.Run(in, left, out)) return std::nullopt;
@@ -73,9 +106,10 @@ std::optional<std::string> TryUtf8ToGbk(std::string_view utf8) {
 }
 
 std::string Utf8ToGbk(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
   std::string out;
-  Converter cv("CP936", "UTF-8");
-  if (!cv.Valid()) return std::string(utf8);
+  Converter& cv = ToGbk();
+  if (!cv.Start()) return std::string(utf8);
   const char* in = utf8.data();
   std::size_t left = utf8.size();
   while (!cv.Run(in, left, out)) {

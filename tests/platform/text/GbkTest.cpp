@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <thread>
+#include <vector>
 
 #include "platform/text/Gbk.h"
 
@@ -31,6 +35,55 @@ TEST(Gbk, TextWithoutGbkFormIsRefusedOrReplaced) {
   EXPECT_FALSE(TryUtf8ToGbk("bad \xC3"));
   EXPECT_EQ(Utf8ToGbk("a\xF0\x9F\x98\x80" "b"), "a?b");
   EXPECT_EQ(Sys("安装完成"), *TryUtf8ToGbk("安装完成"));
+}
+
+// ASCII is passed through without a converter: it must be what the converter itself gives.
+TEST(Gbk, AsciiIsWhatTheConverterGives) {
+  std::string ascii;
+  for (char c = 1; c < 0x7F; ++c) ascii += c;
+  ascii += '\x7F';
+  for (const auto& [to, from] : {std::pair{"UTF-8", "CP936"}, std::pair{"CP936", "UTF-8"}}) {
+    iconv_t cd = iconv_open(to, from);
+    ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    std::string out(ascii.size(), '\0');
+    char* in = ascii.data();
+    char* at = out.data();
+    std::size_t inLeft = ascii.size(), outLeft = out.size();
+    EXPECT_EQ(iconv(cd, &in, &inLeft, &at, &outLeft), 0u);
+    EXPECT_EQ(outLeft, 0u);
+    EXPECT_EQ(out, ascii) << from;
+    iconv_close(cd);
+  }
+  EXPECT_EQ(GbkToUtf8(ascii), ascii);
+  EXPECT_EQ(TryUtf8ToGbk(ascii), ascii);
+  EXPECT_EQ(Utf8ToGbk(ascii), ascii);
+}
+
+// Converters are kept between calls: a text cut off inside a character must not leave
+// anything behind for the next text.
+TEST(Gbk, EachTextIsConvertedOnItsOwn) {
+  EXPECT_EQ(GbkToUtf8("x\xB3"), "x\xEF\xBF\xBD");
+  EXPECT_EQ(GbkToUtf8("\xF5"), "\xEF\xBF\xBD");  // B3 F5 would be 初
+  EXPECT_FALSE(TryUtf8ToGbk("x\xC3"));
+  EXPECT_FALSE(TryUtf8ToGbk("\xA9"));  // C3 A9 would be é
+  EXPECT_EQ(Utf8ToGbk("x\xC3"), "x?");
+  EXPECT_EQ(Utf8ToGbk("\xA9"), "?");
+  EXPECT_EQ(TryUtf8ToGbk("\xC3\xA9"), "\xA8\xA6");
+}
+
+TEST(Gbk, ThreadsConvertAtTheSameTime) {
+  const std::string gbk = "\xB3\xF5\xCA\xBC\xBB\xAF";  // 初始化
+  std::vector<std::thread> threads;
+  std::vector<int> wrong(4, 0);
+  for (int& count : wrong) {
+    threads.emplace_back([&gbk, &count] {
+      for (int i = 0; i < 2000; ++i) {
+        if (GbkToUtf8(gbk) != "初始化" || TryUtf8ToGbk("初始化") != gbk) ++count;
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
 
 TEST(Gbk, ScanningSkipsTrailBytes) {
