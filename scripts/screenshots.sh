@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Saves a PNG of every window of the demo wizard into docs/screenshots/: the splash, pages 1 to
-# 5, the cancel question and the overwrite question. Builds what it needs with the default
-# preset (SCREENSHOTS_BUILD_DIR=dir builds into another folder with the same settings), then
-# installs the demo twice, offscreen, into a machine of its own that it removes at the end:
-# the first run walks the pages, the second meets the readme of the first and asks.
+# Saves a PNG of every window of the demo wizard into docs/screenshots/: the splash with its
+# preparing box, pages 1 to 5 with the side panel, the cancel question and the overwrite
+# question, each as a user sees it (title bar, frame, and the windows it owns at their places).
+# The full-screen background window behind the wizard is not among them: it is never the active
+# window, and a shot pictures only the active window and the windows it owns. Builds what it
+# needs with the default preset (SCREENSHOTS_BUILD_DIR=dir builds into another folder with the
+# same settings), then installs the demo twice, offscreen, into a machine of its own that it
+# removes at the end: the first run walks the pages, the second meets the readme of the first
+# and asks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

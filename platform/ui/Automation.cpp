@@ -172,10 +172,15 @@ void Automation::Tick() {
     return;
   }
   ScriptLine line = lines_.front();
-  if (!ActiveWindow()) {
+  QWidget* window = ActiveWindow();
+  if (!window) {
     // Lines wait for a window to play on, as long as a wait would.
     if (waitSince_ < 0) waitSince_ = now;
     if (now - waitSince_ > kWaitLimitMs) Fail(line.text + ": no active window");
+    return;
+  }
+  if (window != settled_) {
+    settled_ = window;
     return;
   }
   if (SplitVerb(line.text).first == "wait") {

@@ -4,10 +4,13 @@
 // window, else the main window):
 //   click ID | check ID | uncheck ID | type ID TEXT | choose WINPATH | wait ID | close |
 //   shot FILE            (UTF-8; "#" starts a comment; blank lines are skipped)
+// A shot is the active window as a user sees it, with the windows it owns (AutomationShot).
 // LORVANE_UI_LOG names a file that gets one line per event a user would see (UTF-8, flushed
 // per line, texts with \r \n \\ \" escaped):
 //   show "<caption>" | page N | message "<caption>" "<text>" | end "<caption>" ID |
 //   fail <reason> | exit STATUS
+// A window that has just become the active one gets one tick to settle (its first timers and
+// posted calls run) before a line plays on it.
 // A line that cannot be played logs "fail <reason>" and ends the program with status 3; so does
 // a program left idle for 30 s after the last line ("fail idle").
 #include <cstdint>
@@ -19,7 +22,8 @@
 #include <string_view>
 #include <vector>
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 namespace lorvane::ui {
 
@@ -77,6 +81,7 @@ class Automation {
   std::deque<ScriptLine> lines_;
   std::vector<QWidget*> modals_;
   std::map<QWidget*, Chooser> choosers_;
+  QPointer<QWidget> settled_;  // the active window as the last tick saw it
   std::int64_t idleSince_ = 0;
   std::int64_t lastTick_ = 0;
   std::int64_t waitSince_ = -1;

@@ -2,12 +2,12 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include <charconv>
 
+#include "platform/ui/AutomationShot.h"
 #include "platform/ui/EditLimit.h"
 #include "platform/ui/WindowState.h"
 
@@ -87,7 +87,7 @@ std::string AutomationTarget::Type(const std::string& rest) const {
 
 std::string AutomationTarget::Shot(const std::string& path) const {
   if (path.empty()) return "no file name";
-  QPixmap picture = window_->grab();
+  QImage picture = AutomationShot(window_).Compose();
   if (!picture.save(QString::fromStdString(path), "PNG")) return "cannot write " + path;
   return {};
 }

@@ -18,7 +18,7 @@ class AutomationTarget {
   std::string SetCheck(const std::string& idText, bool checked) const;
   // "ID TEXT": the edit's new text (UTF-8), which may be empty.
   std::string Type(const std::string& rest) const;
-  // A PNG of the window into host file `path`.
+  // A PNG of the window as a user sees it (AutomationShot) into host file `path`.
   std::string Shot(const std::string& path) const;
 
  private:

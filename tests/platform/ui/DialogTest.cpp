@@ -85,9 +85,16 @@ TEST_F(UiDialog, ShotSavesThePaintedWindowAsPng) {
   EXPECT_EQ(run.exitCode, 2) << run.err;
   QImage shot(QString::fromStdString(file.string()));
   ASSERT_FALSE(shot.isNull());
-  EXPECT_EQ(shot.pixel(5, 5) & 0xFFFFFF, 0xFF0000u) << "FillRect in red";
-  EXPECT_EQ(shot.width(), 240) << "MoveWindow in OnInitDialog sizes the window";
-  EXPECT_EQ(shot.pixel(22, 10) & 0xFFFFFF, 0xC0C0C0u) << "the picture stretched beside it";
+  std::vector<int> frame = run.Printed("frame"), client = run.Printed("client");
+  ASSERT_EQ(frame.size(), 4u) << run.out;
+  ASSERT_EQ(client.size(), 4u) << run.out;
+  EXPECT_EQ(client[2], 240) << "MoveWindow in OnInitDialog sizes the window";
+  EXPECT_EQ(shot.width(), frame[2]) << "the shot is the window with its frame";
+  // The shot's bottom is the frame's: its top is a title bar above the frame.
+  int x = client[0] - frame[0], y = shot.height() - frame[3] + client[1] - frame[1];
+  EXPECT_GT(shot.height(), frame[3]);
+  EXPECT_EQ(shot.pixel(x + 5, y + 5) & 0xFFFFFF, 0xFF0000u) << "FillRect in red";
+  EXPECT_EQ(shot.pixel(x + 22, y + 10) & 0xFFFFFF, 0xC0C0C0u) << "the picture stretched beside it";
 }
 
 TEST_F(UiDialog, ModelessMainWindowWithListBoxAndClip) {

@@ -18,6 +18,18 @@ int UiRun::LogIndex(const std::string& line) const {
   return it == log.end() ? -1 : static_cast<int>(it - log.begin());
 }
 
+std::vector<int> UiRun::Printed(const std::string& name) const {
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(name + " ", 0) != 0) continue;
+    std::istringstream fields(line.substr(name.size()));
+    std::vector<int> numbers;
+    for (int n; fields >> n;) numbers.push_back(n);
+    return numbers;
+  }
+  return {};
+}
+
 UiRun RunUidemo(const std::vector<std::string>& args, const std::string& script, bool scripted,
                 const std::map<std::string, std::string>& env) {
   TempDir dir;

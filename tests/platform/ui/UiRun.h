@@ -15,6 +15,8 @@ struct UiRun {
   bool Logged(const std::string& line) const;
   // Position of a log line, -1 when absent.
   int LogIndex(const std::string& line) const;
+  // The numbers of the first output line "NAME n1 n2 ..."; empty when there is none.
+  std::vector<int> Printed(const std::string& name) const;
 };
 
 // Runs uidemo with `args`; `script` (lines joined by "\n") goes to LORVANE_UI_SCRIPT unless

@@ -3,7 +3,7 @@
 //   list          modeless main window 101
 //   folders       modeless tool window 105 with a drive list and a folder list
 //   timer         dialog 102 ending itself after five timer ticks
-//   paint         dialog 102 painting
+//   paint [popup] dialog 102 painting; "popup" gives it an owned popup reaching beyond it
 //   wizard [long] three-page wizard; "long" gives page 1 a label over its 47-byte limit
 //   browse [SEL]  folder browser; prints the chosen folder
 //   open [DIR]    open-file dialog; prints the chosen file
@@ -112,7 +112,7 @@ bool DemoApp::InitInstance() {
   else if (mode == "browse") Browse();
   else if (mode == "open") Open();
   else if (mode == "timer" || mode == "paint") {
-    PaintWindow window(mode == "timer");
+    PaintWindow window(mode == "timer", mode == "paint" && Arg(1) == "popup");
     status_ = window.DoModal();
   } else if (mode == "message") {
     status_ = MessageBox(nullptr, Sys("第一行\r\n第二行"), Sys("标题"), static_cast<unsigned>(std::stoul(Arg(1))));

@@ -76,7 +76,8 @@ bool NamePage::OnWizardFinish() {
   Rect sheet = GetSheet()->GetWindowRect();
   Rect panel = panel_.GetWindowRect();
   std::cout << "panel " << panel.left - sheet.left << " " << panel.top - sheet.top << " " << panel.Width()
-            << " " << panel.Height() << " " << panel_.IsWindowVisible() << std::endl;
+            << " " << panel.Height() << " " << panel_.IsWindowVisible() << "\nsheet " << sheet.Width() << " "
+            << sheet.Height() << std::endl;
   return UpdateData(true);
 }
 
