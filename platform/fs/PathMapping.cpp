@@ -1,7 +1,9 @@
 // Windows paths of the machine to host paths and back.
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/fs/HostNames.h"
 #include "platform/fs/Machine.h"
@@ -11,25 +13,49 @@
 namespace lorvane::fs {
 namespace {
 
-bool HostEntryExists(const std::filesystem::path& path) {
+bool HostEntryExists(const std::string& path) {
   struct stat st{};
   return ::lstat(path.c_str(), &st) == 0;
 }
 
+// folder/name as std::filesystem::path's "/" writes it.
+std::string Joined(std::string folder, std::string_view name) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  folder += name;
+  return folder;
+}
+
+// Whether a host name is gbkName ignoring ASCII case. Code page 936 takes at most two bytes a
+// character and never more than UTF-8 does, so a shorter host name is no candidate.
+bool MatchesNoCase(std::string_view hostName, std::string_view gbkName) {
+  if (hostName.size() < gbkName.size() || hostName == "." || hostName == "..") return false;
+  const auto winName = WinNameOf(hostName);
+  return winName && text::EqualsNoCase(*winName, gbkName);
+}
+
 // The name on disk of the entry of folder that a Windows name denotes: the exact name when it
 // exists, else the first (in byte order) whose GBK name equals it ignoring ASCII case.
-std::optional<std::string> FindEntry(const std::filesystem::path& folder, std::string_view gbkName,
+std::optional<std::string> FindEntry(const std::string& folder, std::string_view gbkName,
                                      const std::string& hostName) {
-  if (HostEntryExists(folder / hostName)) return hostName;
+  if (HostEntryExists(Joined(folder, hostName))) return hostName;
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+  if (!dir) return std::nullopt;
   std::optional<std::string> best;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    const auto winName = WinNameOf(name);
-    if (winName && text::EqualsNoCase(*winName, gbkName) && (!best || name < *best))
-      best = std::move(name);
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const std::string_view name = entry->d_name;
+    if (MatchesNoCase(name, gbkName) && (!best || name < *best)) best = std::string(name);
   }
   return best;
+}
+
+// How many of the leading names exist exactly as they are: all or all but the last when one
+// lstat says so (the walk would take the exact names there too), else none is known.
+std::size_t ExactPrefix(const std::string& folder, const std::vector<std::string>& names) {
+  std::string path = folder;
+  for (std::size_t i = 0; i + 1 < names.size(); ++i) path = Joined(std::move(path), names[i]);
+  if (names.empty()) return 0;
+  if (HostEntryExists(Joined(path, names.back()))) return names.size();
+  return names.size() > 1 && HostEntryExists(path) ? names.size() - 1 : 0;
 }
 
 // path made absolute and free of "." and "..", its folder with symbolic links resolved.
@@ -65,17 +91,24 @@ std::optional<std::filesystem::path> Machine::HostPath(std::string_view winPath)
   if (!parts) return std::nullopt;
   const auto drive = drives_.find(parts->drive);
   if (drive == drives_.end()) return std::nullopt;
-  std::filesystem::path host = drive->second.hostFolder;
-  bool existing = true;  // host exists so far; below a missing folder nothing is looked up
+  std::vector<std::string> names;
+  names.reserve(parts->components.size());
   for (const auto& component : parts->components) {
-    const auto hostName = HostNameOf(component);
+    auto hostName = HostNameOf(component);
     if (!hostName) return std::nullopt;
-    std::optional<std::string> found;
-    if (existing) found = FindEntry(host, component, *hostName);
-    existing = found.has_value();
-    host /= found ? *found : *hostName;
+    names.push_back(std::move(*hostName));
   }
-  return host;
+  std::string host = drive->second.hostFolder.native();
+  const std::size_t exact = ExactPrefix(host, names);
+  for (std::size_t i = 0; i < exact; ++i) host = Joined(std::move(host), names[i]);
+  bool existing = true;  // host exists so far; below a missing folder nothing is looked up
+  for (std::size_t i = exact; i < names.size(); ++i) {
+    std::optional<std::string> found;
+    if (existing) found = FindEntry(host, parts->components[i], names[i]);
+    existing = found.has_value();
+    host = Joined(std::move(host), found ? *found : names[i]);
+  }
+  return std::filesystem::path(std::move(host));
 }
 
 std::optional<std::string> Machine::WinPath(const std::filesystem::path& hostPath) const {

@@ -43,6 +43,39 @@ TEST_F(PathMapping, MatchesNamesIgnoringCaseAndFoldsDots) {
   for (const auto& c : cases) EXPECT_EQ(Host(c.win), c.host) << c.win;
 }
 
+// On a case-sensitive host several names can fold alike: the exact one wins, else the first
+// in byte order; names without a GBK form are never taken for one.
+TEST_F(PathMapping, ExactNamesWinOverNamesThatFoldAlike) {
+  const auto data = C() / "data";
+  for (const char* name : {"Data", "data", "DATA"}) std::filesystem::create_directory(C() / name);
+  std::filesystem::create_directories(data / "Sub" / "deep");
+  TestMachine::WriteHostFile(data / "Sub" / "File.txt", "x");
+  TestMachine::WriteHostFile(data / "Sub" / "file.TXT", "x");
+  TestMachine::WriteHostFile(data / "Sub" / "a\\b", "x");
+  TestMachine::WriteHostFile(data / "Sub" / "bad\xFF", "x");
+  std::filesystem::create_symlink(C() / "nowhere", data / "gone");
+  struct Case {
+    const char* win;
+    std::filesystem::path host;
+  } cases[] = {
+      {"C:\\data", data},
+      {"C:\\DATA", C() / "DATA"},
+      {"C:\\dAtA", C() / "DATA"},  // "DATA" < "Data" < "data"
+      {"C:\\data\\sub\\deep", data / "Sub" / "deep"},
+      {"C:\\data\\Sub\\DEEP", data / "Sub" / "deep"},
+      {"C:\\data\\Sub\\File.txt", data / "Sub" / "File.txt"},
+      {"C:\\data\\Sub\\file.TXT", data / "Sub" / "file.TXT"},
+      {"C:\\data\\Sub\\FILE.txt", data / "Sub" / "File.txt"},
+      {"C:\\data\\Sub\\new.txt", data / "Sub" / "new.txt"},
+      {"C:\\data\\Sub\\A", data / "Sub" / "A"},
+      {"C:\\data\\Sub\\BAD", data / "Sub" / "BAD"},
+      // Through a dangling link nothing is found, and the rest keeps its spelling.
+      {"C:\\data\\gone\\X\\y", data / "gone" / "X" / "y"},
+      {"C:\\data\\GONE", data / "gone"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Host(c.win), c.host) << c.win;
+}
+
 TEST_F(PathMapping, PathsWithoutAnExistingDriveMapToNothing) {
   for (const char* win : {"", "C:", "C:WINDOWS", "\\WINDOWS", "WINDOWS\\system32", "\\\\server\\x",
                           "1:\\x", "B:\\", "A:\\a.txt"})
