@@ -38,7 +38,7 @@ class BitReader {
   }
 
   // Direct access for a decoder's inner loop, which reads codes at its own bit position with
-  // CodeAt and hands the count back through Consume before the next Append.
+  // CodeAt or Window and hands the count back through Consume before the next Append.
   const std::uint8_t* Data() const { return buffer_.data(); }
   std::size_t ConsumedBits() const { return consumedBits_; }
   std::size_t FilledBits() const { return filledBits_; }

@@ -13,15 +13,17 @@ namespace slot = lzwslot;
 namespace {
 
 // Strings are copied in blocks of 16 bytes, at least two of them, so that the common short
-// strings take no loop; a copy may write this far past the string's end.
+// strings take no loop; runs are filled 64 bytes at a time. Either may write up to
+// kOvershoot bytes past the string's end.
 constexpr std::size_t kCopyBlock = 16;
-constexpr std::size_t kCopyOvershoot = 2 * kCopyBlock;
+constexpr std::size_t kFillBlock = 64;
+constexpr std::size_t kOvershoot = kFillBlock;
 // Single bytes are output without a look at the drain limit; the dictionary bounds how many
 // can come in a row (every one fills a slot, and a clear is checked).
 constexpr std::size_t kMaxBytesInARow = LzwDecoder::kSlots;
 // Room kept free behind a full block: whatever may come before the next check fits.
 constexpr std::size_t kOutputReserve =
-    kMaxBytesInARow + LzwDecoder::kMaxStringLength + kCopyOvershoot;
+    kMaxBytesInARow + LzwDecoder::kMaxStringLength + kOvershoot;
 constexpr std::size_t kBlockEnd = LzwDecoder::kHistorySize + LzwDecoder::kOutputBlockSize;
 static_assert(kBlockEnd + kOutputReserve < slot::kNoSource, "sources must fit their field");
 static_assert(LzwDecoder::kSlots - 256 <= slot::kMaxLength, "lengths must fit their field");
@@ -44,15 +46,13 @@ inline void CopyBlock(std::uint8_t* dst, const std::uint8_t* src) {
 inline void CopyString(std::uint8_t* dst, const std::uint8_t* src, std::size_t n) {
   CopyBlock(dst, src);
   CopyBlock(dst + kCopyBlock, src + kCopyBlock);
-  for (std::size_t i = kCopyOvershoot; i < n; i += kCopyBlock) CopyBlock(dst + i, src + i);
+  for (std::size_t i = 2 * kCopyBlock; i < n; i += kCopyBlock) CopyBlock(dst + i, src + i);
 }
 
-// Fills n bytes at dst with byte, in the same blocks as CopyString.
+// Fills n bytes at dst with byte.
 inline void FillRun(std::uint8_t* dst, std::uint8_t byte, std::size_t n) {
-  std::array<std::uint8_t, kCopyBlock> block;
-  block.fill(byte);
-  for (std::size_t i = 0; i < n || i < kCopyOvershoot; i += kCopyBlock)
-    std::memcpy(dst + i, block.data(), kCopyBlock);
+  std::memset(dst, byte, kFillBlock);
+  for (std::size_t i = kFillBlock; i < n; i += kFillBlock) std::memset(dst + i, byte, kFillBlock);
 }
 
 // The bit position from which a code read must first check for a refill.

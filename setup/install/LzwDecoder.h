@@ -33,8 +33,9 @@ class LzwDecoder {
   static constexpr unsigned kSlots = 4096;
   static constexpr std::size_t kMaxStringLength = 4000;
   // Output is handed on in blocks of this size; the last kHistorySize bytes stay behind, since
-  // most strings can be copied from where they were output before.
-  static constexpr std::size_t kOutputBlockSize = 192 * 1024;
+  // most strings can be copied from where they were output before. The larger the block, the
+  // less often the history is moved.
+  static constexpr std::size_t kOutputBlockSize = 448 * 1024;
   static constexpr std::size_t kHistorySize = 64 * 1024;
 
   // Fills the span (at most kChunkSize bytes) and returns how many bytes it got; 0 ends input.
@@ -107,7 +108,7 @@ class LzwDecoder {
   // Slots 258 and up are filled in order, so exactly those below next_ hold strings; a slot
   // is emptied by moving next_ below it. A slot holds a string of some length: the string of
   // its prefix slot followed by its last byte. slots_[s] packs that with what emitting it
-  // needs (see the Slot functions in the source): where the same bytes can be copied from in
+  // needs (see LzwSlot.h): where the same bytes can be copied from in
   // memory_ (the string's latest occurrence in the output while that is still buffered, or
   // none) and whether the string is known to be one byte repeated. A string is at most one
   // byte longer than an earlier one, so none exceeds 4096 - 256 bytes. The extra slot takes
@@ -117,7 +118,8 @@ class LzwDecoder {
 
   std::array<std::uint8_t, kChunkSize> chunk_{};
   const std::uint8_t* bitData_ = nullptr;  // the bit reader's bytes while decoding
-  // The output: history, the block being filled, room for a string.
+  // The output: history, the block being filled, room for what may come before the next
+  // drain check.
   std::vector<std::uint8_t> memory_;
   std::uint64_t base_ = 0;     // output position of memory_'s first byte
   std::size_t written_ = 0;    // memory_ before this index has been handed to write

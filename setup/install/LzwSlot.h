@@ -1,8 +1,8 @@
 #pragma once
 // One dictionary slot of the LZW decoder packed in 64 bits, so that defining a string is a
-// single store: bits 0-18 where the string's bytes can be copied from in the decoder's output
-// buffer (all ones for nowhere), bit 19 set unless the string is known to be one byte
-// repeated, 20-31 its length, 33-45 the slot it extends, 56-63 its last byte. The first byte
+// single store: bits 0-22 where the string's bytes can be copied from in the decoder's output
+// buffer (all ones for nowhere), bit 23 set unless the string is known to be one byte
+// repeated, 24-35 its length, 36-48 the slot it extends, 56-63 its last byte. The first byte
 // is not kept: it is the first one output for the string.
 //
 // The decoder keeps its previous string as the slot that the string followed by one more
@@ -13,12 +13,13 @@
 
 namespace lorvane::setup::lzwslot {
 
-inline constexpr unsigned kLengthShift = 20;
-inline constexpr unsigned kPrefixShift = 33;
+inline constexpr unsigned kMixedShift = 23;
+inline constexpr unsigned kLengthShift = 24;
+inline constexpr unsigned kPrefixShift = 36;
 inline constexpr unsigned kLastShift = 56;
-inline constexpr std::uint64_t kSourceMask = (std::uint64_t{1} << 19) - 1;
+inline constexpr std::uint64_t kSourceMask = (std::uint64_t{1} << kMixedShift) - 1;
 inline constexpr std::uint64_t kNoSource = kSourceMask;
-inline constexpr std::uint64_t kMixed = std::uint64_t{1} << 19;
+inline constexpr std::uint64_t kMixed = std::uint64_t{1} << kMixedShift;
 inline constexpr std::uint64_t kLengthMask = std::uint64_t{0xFFF} << kLengthShift;
 inline constexpr std::uint64_t kOneLonger = std::uint64_t{1} << kLengthShift;
 inline constexpr std::size_t kMaxLength = kLengthMask >> kLengthShift;
@@ -31,7 +32,9 @@ constexpr std::size_t Length(std::uint64_t slot) {
   return static_cast<std::size_t>((slot & kLengthMask) >> kLengthShift);
 }
 constexpr bool IsRun(std::uint64_t slot) { return (slot & kMixed) == 0; }
-constexpr unsigned Prefix(std::uint64_t slot) { return static_cast<unsigned>(slot >> kPrefixShift) & 0x1FFF; }
+constexpr unsigned Prefix(std::uint64_t slot) {
+  return static_cast<unsigned>(slot >> kPrefixShift) & 0x1FFF;
+}
 constexpr std::uint8_t Last(std::uint64_t slot) {
   return static_cast<std::uint8_t>(slot >> kLastShift);
 }
@@ -53,7 +56,7 @@ constexpr std::uint64_t PendingAfterByte(unsigned byte, std::uint64_t src) {
 constexpr std::uint64_t PendingAfterEmpty(unsigned code, std::uint64_t src) {
   return src | kMixed | kOneLonger | (std::uint64_t{code} << kPrefixShift);
 }
-// The previous string's length and where it is.
+// The previous string's length.
 constexpr std::size_t PendingPreviousLength(std::uint64_t pending) { return Length(pending) - 1; }
 
 // The pending slot completed by byte: not known to be a run.
