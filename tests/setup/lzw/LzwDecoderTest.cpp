@@ -52,6 +52,45 @@ TEST(LzwDecoder, CodeAfterClearNamingAnEmptySlotMakesOneByteStrings) {
             "AA");
 }
 
+// Where two long outputs first differ (npos when they are equal), so that a failure names a
+// position rather than printing megabytes.
+std::size_t FirstDifference(const std::string& a, const std::string& b) {
+  if (a == b) return std::string::npos;
+  const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  return static_cast<std::size_t>(ia - a.begin());
+}
+
+TEST(LzwDecoder, RebuildsStringsWhoseCopiesHaveLeftTheOutputBuffer) {
+  // A mixed string of 300 bytes is defined early and output once. A run of 1000 bytes defined
+  // next and output again and again then produces more than twice the output the decoder
+  // keeps, all without a clear, so no copy of the early string is left when its code, and the
+  // code of its 151-byte prefix, come back; the decoder has to build them from the dictionary.
+  constexpr std::size_t kKept = LzwDecoder::kHistorySize + LzwDecoder::kOutputBlockSize;
+  test::DictionaryCodes codes;
+  unsigned longCode = 'q';
+  unsigned prefixCode = 0;
+  for (unsigned i = 1; i < 300; ++i) {
+    longCode = codes.Extend(longCode, static_cast<std::uint8_t>(i * 37 + i / 7));
+    if (i == 150) prefixCode = longCode;
+  }
+  codes.Emit(longCode);
+  const std::size_t lastCopyEnd = codes.expected.size();
+  codes.Emit('Z');
+  while (codes.String(codes.Next() - 1).size() < 1000) codes.Emit(codes.Next());
+  const unsigned runCode = codes.Next() - 1;
+  while (codes.expected.size() - lastCopyEnd <= 2 * kKept) codes.Emit(runCode);
+  codes.Emit(longCode).Emit(prefixCode).Emit(longCode);  // the last one has a fresh copy again
+  ASSERT_EQ(codes.String(longCode).size(), 300u);
+  ASSERT_EQ(codes.String(prefixCode).size(), 151u);
+  ASSERT_LT(codes.Next(), 4094u);  // no clear due yet, so the stream follows the TIFF rules
+
+  LzwStop stop{};
+  const std::string decoded = Decode(codes.End(), &stop);
+  EXPECT_EQ(stop, LzwStop::EndCode);
+  EXPECT_EQ(decoded.size(), codes.expected.size());
+  EXPECT_EQ(FirstDifference(decoded, codes.expected), std::string::npos);
+}
+
 struct MalformedCase {
   const char* name;
   std::vector<std::uint8_t> coded;

@@ -81,6 +81,48 @@ class CodeSequence {
   }
 };
 
+// Codes after a clear together with the dictionary they build, decoded the plain way: every
+// code after the first defines string(prev) + first byte of string(code), and the code of the
+// slot being defined stands for string(prev) + its own first byte. Any code the dictionary
+// holds can be emitted, and expected is what a decoder outputs for the codes so far.
+class DictionaryCodes {
+ public:
+  CodeBits bits;
+  std::string expected;
+
+  DictionaryCodes() : strings_(258) {
+    bits.Put(256, 9);
+    for (unsigned b = 0; b < 256; ++b) strings_[b] = std::string(1, static_cast<char>(b));
+  }
+  // The next free code: the slot the next code after the first defines.
+  unsigned Next() const { return static_cast<unsigned>(strings_.size()); }
+  const std::string& String(unsigned code) const { return strings_[code]; }
+
+  // Emits code, a filled slot or (with a previous string) the slot being defined.
+  DictionaryCodes& Emit(unsigned code) {
+    bits.Put(code, DecoderWidth(Next()));
+    const std::string s = code < Next() ? strings_[code] : prev_ + prev_[0];
+    if (!prev_.empty()) strings_.push_back(prev_ + s[0]);
+    expected += s;
+    prev_ = s;
+    return *this;
+  }
+  // Emits code and then byte, so that the newest slot holds string(code) + byte; its code.
+  unsigned Extend(unsigned code, std::uint8_t byte) {
+    Emit(code).Emit(byte);
+    return Next() - 1;
+  }
+  // The codes so far followed by the end code.
+  std::vector<std::uint8_t> End() const {
+    CodeBits done = bits;
+    return done.Put(257, DecoderWidth(Next())).Bytes();
+  }
+
+ private:
+  std::vector<std::string> strings_;  // by code; 256 and 257 stay empty
+  std::string prev_;
+};
+
 struct TestMember {
   std::string name;
   std::vector<std::uint8_t> data;
