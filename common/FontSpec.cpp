@@ -11,13 +11,13 @@ namespace {
 constexpr std::size_t kValueCount = 14;
 
 // The 14 value texts; those past the end of a short description are empty.
-std::array<std::string_view, kValueCount> SplitValues(std::string_view spec) {
+std::array<std::string_view, kValueCount> SplitValues(std::string_view description) {
   std::array<std::string_view, kValueCount> values{};
   std::size_t start = 0;
-  for (std::size_t i = 0; i < kValueCount && start <= spec.size(); ++i) {
-    const std::size_t colon = i + 1 < kValueCount ? spec.find(':', start) : std::string_view::npos;
-    values[i] = spec.substr(start, colon == std::string_view::npos ? colon : colon - start);
-    start = colon == std::string_view::npos ? spec.size() + 1 : colon + 1;
+  for (std::size_t i = 0; i < kValueCount && start <= description.size(); ++i) {
+    const std::size_t colon = i + 1 < kValueCount ? description.find(':', start) : std::string_view::npos;
+    values[i] = description.substr(start, colon == std::string_view::npos ? colon : colon - start);
+    start = colon == std::string_view::npos ? description.size() + 1 : colon + 1;
   }
   return values;
 }
@@ -28,8 +28,8 @@ std::uint8_t LowByte(std::string_view text) {
 
 }  // namespace
 
-LogFont ParseFontSpec(std::string_view spec) {
-  const auto v = SplitValues(spec);
+LogFont ParseFontSpec(std::string_view description) {
+  const auto v = SplitValues(description);
   LogFont font;
   font.lfCharSet = LowByte(v[0]);
   font.lfClipPrecision = LowByte(v[1]);

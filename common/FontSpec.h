@@ -32,6 +32,6 @@ struct LogFont {
 // last everything after the 13th). Numbers are lenient decimals; byte members keep the low
 // 8 bits; the face name is cut to 31 bytes. Values missing from a short description are 0
 // and the face name empty.
-LogFont ParseFontSpec(std::string_view spec);
+LogFont ParseFontSpec(std::string_view description);
 
 }  // namespace lorvane

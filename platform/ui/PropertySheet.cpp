@@ -90,12 +90,12 @@ bool PropertySheet::MakeSheet() {
 
 void PropertySheet::MakeButtons() {
   QWidget* widget = Widget();
-  for (const auto& spec : kButtons) {
-    auto* button = new QPushButton(FromGbk(text::Sys(spec.caption)), widget);
+  for (const auto& entry : kButtons) {
+    auto* button = new QPushButton(FromGbk(text::Sys(entry.caption)), widget);
     button->setAutoDefault(false);
-    if (spec.id == ID_WIZNEXT || spec.id == ID_WIZFINISH) button->setProperty(kDefaultButtonProperty, true);
-    RegisterControl(spec.id, button);
-    int id = spec.id;
+    if (entry.id == ID_WIZNEXT || entry.id == ID_WIZFINISH) button->setProperty(kDefaultButtonProperty, true);
+    RegisterControl(entry.id, button);
+    int id = entry.id;
     QObject::connect(button, &QPushButton::clicked, widget, [this, id] { OnCommand(id); });
   }
   GetDlgItem(ID_WIZFINISH).Show(false);

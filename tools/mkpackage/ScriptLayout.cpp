@@ -104,10 +104,10 @@ std::vector<std::string_view> SplitFields(std::string_view script, std::size_t& 
   return fields;
 }
 
-void CheckField(std::string_view field, const FieldSpec& spec, std::vector<std::string>& faults) {
-  const std::size_t limit = spec.capacity == 0 ? FieldText::kMaxFieldLength : spec.capacity;
+void CheckField(std::string_view field, const FieldSpec& expected, std::vector<std::string>& faults) {
+  const std::size_t limit = expected.capacity == 0 ? FieldText::kMaxFieldLength : expected.capacity;
   if (field.size() > limit) {
-    faults.push_back("script field " + spec.name + " is " + std::to_string(field.size()) +
+    faults.push_back("script field " + expected.name + " is " + std::to_string(field.size()) +
                      " bytes; it holds at most " + std::to_string(limit));
   }
 }
