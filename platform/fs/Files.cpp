@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/fs/FileTimes.h"
 #include "platform/fs/HostStatus.h"
@@ -12,13 +13,26 @@
 namespace lorvane::fs {
 namespace {
 
-bool SetHostWritable(const std::filesystem::path& host, bool writable) {
-  struct stat st{};
-  if (::stat(host.c_str(), &st) != 0) return false;
+// mode is what the file has now.
+bool SetHostWritable(const std::filesystem::path& host, mode_t current, bool writable) {
   const mode_t writeBits = S_IWUSR | S_IWGRP | S_IWOTH;
   // Writable again means writable for the owner; the group and others keep what umask gives.
-  const mode_t mode = writable ? (st.st_mode | S_IWUSR) : (st.st_mode & ~writeBits);
-  return (mode & 07777) == (st.st_mode & 07777) || ::chmod(host.c_str(), mode & 07777) == 0;
+  const mode_t mode = writable ? (current | S_IWUSR) : (current & ~writeBits);
+  return (mode & 07777) == (current & 07777) || ::chmod(host.c_str(), mode & 07777) == 0;
+}
+
+// The file reads back as info already, and writing it would be allowed: a file or folder of
+// our own that we may write. A write that could be refused is made, so its refusal is reported.
+bool AlreadyStored(const std::filesystem::path& host, const HostInfo& current,
+                   const StoredInfo& info) {
+  if (current.link || current.stored.value_or(StoredInfo{}) != info) return false;
+  if (!S_ISREG(current.mode) && !S_ISDIR(current.mode)) return false;
+  return current.owner == ::geteuid() && ::faccessat(AT_FDCWD, host.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+bool UpdateStoredInfo(const std::filesystem::path& host, const HostInfo& current,
+                      const StoredInfo& info) {
+  return AlreadyStored(host, current, info) || WriteStoredInfo(host, info);
 }
 
 }  // namespace
@@ -31,7 +45,11 @@ std::optional<FileStatus> GetStatus(std::string_view path) {
   return status;
 }
 
-bool Exists(std::string_view path) { return GetStatus(path).has_value(); }
+bool Exists(std::string_view path) {
+  const auto host = ToHostPath(path);
+  if (!host) return false;
+  return HostEntryExists(*host) || Fail(kErrorFileNotFound);
+}
 
 std::uint32_t GetAttributes(std::string_view path) {
   const auto status = GetStatus(path);
@@ -41,15 +59,17 @@ std::uint32_t GetAttributes(std::string_view path) {
 bool SetAttributes(std::string_view path, std::uint32_t attributes) {
   const auto host = ToHostPath(path);
   if (!host) return false;
-  const auto status = HostStatus(*host);
-  if (!status) return Fail(kErrorFileNotFound);
-  if (status->attributes & kAttrReparsePoint) return true;
+  const auto current = ReadHostInfo(*host);
+  if (!current) return Fail(kErrorFileNotFound);
+  if (current->link) return true;
+  const bool folder = current->status.isFolder;
   const std::uint32_t wanted = attributes & kSettableAttributes;
-  StoredInfo info = ReadStoredInfo(*host).value_or(StoredInfo{});
-  info.attributes = status->isFolder ? wanted : wanted & ~kAttrReadOnly;
-  if (!status->isFolder && !(wanted & kAttrReadOnly) && !SetHostWritable(*host, true)) return Fail();
-  if (!WriteStoredInfo(*host, info)) return Fail();
-  if (!status->isFolder && (wanted & kAttrReadOnly) && !SetHostWritable(*host, false)) return Fail();
+  StoredInfo info = current->stored.value_or(StoredInfo{});
+  info.attributes = folder ? wanted : wanted & ~kAttrReadOnly;
+  const bool readOnly = !folder && (wanted & kAttrReadOnly);
+  if (!folder && !readOnly && !SetHostWritable(*host, current->mode, true)) return Fail();
+  if (!UpdateStoredInfo(*host, *current, info)) return Fail();
+  if (readOnly && !SetHostWritable(*host, current->mode, false)) return Fail();
   return true;
 }
 
@@ -57,7 +77,8 @@ bool SetFileTimes(std::string_view path, std::optional<FileTime> creation,
                   std::optional<FileTime> lastWrite) {
   const auto host = ToHostPath(path);
   if (!host) return false;
-  if (!HostStatus(*host)) return Fail(kErrorFileNotFound);
+  const auto current = ReadHostInfo(*host);
+  if (!current) return Fail(kErrorFileNotFound);
   if (lastWrite) {
     const auto time = ToTimespec(*lastWrite);
     if (!time) return Fail(kErrorAccessDenied);
@@ -67,9 +88,11 @@ bool SetFileTimes(std::string_view path, std::optional<FileTime> creation,
     if (::utimensat(AT_FDCWD, host->c_str(), times, 0) != 0) return Fail();
   }
   if (creation) {
-    StoredInfo info = ReadStoredInfo(*host).value_or(StoredInfo{});
+    // Through a link the times are those of what it points at, and so is what it carries.
+    const auto stored = current->link ? ReadStoredInfo(*host) : current->stored;
+    StoredInfo info = stored.value_or(StoredInfo{});
     info.creationTime = *creation;
-    if (!WriteStoredInfo(*host, info)) return Fail();
+    if (!UpdateStoredInfo(*host, *current, info)) return Fail();
   }
   return true;
 }

@@ -45,31 +45,45 @@ bool IsDriveRoot(std::string_view winPath) {
   return parts && parts->components.empty();
 }
 
-bool IsHostLink(const std::filesystem::path& host) {
-  struct stat st{};
-  return ::lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+std::optional<HostInfo> ReadHostInfo(const std::filesystem::path& host) {
+  constexpr unsigned kMask = STATX_BASIC_STATS | STATX_BTIME;
+  struct statx sx{};
+  if (::statx(AT_FDCWD, host.c_str(), AT_SYMLINK_NOFOLLOW, kMask, &sx) != 0) return std::nullopt;
+  HostInfo info;
+  info.link = S_ISLNK(sx.stx_mode);
+  // A link reads with what it points at; a dangling one with its own times.
+  bool followed = true;
+  if (info.link) {
+    struct statx target{};
+    followed = ::statx(AT_FDCWD, host.c_str(), 0, kMask, &target) == 0;
+    if (followed) sx = target;
+  }
+  FileStatus& status = info.status;
+  status.isFolder = followed && S_ISDIR(sx.stx_mode);
+  status.size = status.isFolder || !followed ? 0 : sx.stx_size;
+  status.lastWriteTime = ToFileTime(sx.stx_mtime);
+  // What a link points at keeps its own attributes; the link reads as a link.
+  if (!info.link) info.stored = ReadStoredInfo(host);
+  if (info.stored && info.stored->creationTime)
+    status.creationTime = *info.stored->creationTime;
+  else
+    status.creationTime = ToFileTime((sx.stx_mask & STATX_BTIME) ? sx.stx_btime : sx.stx_mtime);
+  status.attributes = info.link ? kAttrReparsePoint | (status.isFolder ? kAttrDirectory : 0)
+                                : Attributes(status.isFolder, sx.stx_mode, info.stored);
+  info.mode = sx.stx_mode;
+  info.owner = sx.stx_uid;
+  return info;
 }
 
 std::optional<FileStatus> HostStatus(const std::filesystem::path& host) {
-  const bool link = IsHostLink(host);
-  struct statx sx{};
-  const int follow = ::statx(AT_FDCWD, host.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &sx);
-  if (follow != 0 && !(link && ::statx(AT_FDCWD, host.c_str(), AT_SYMLINK_NOFOLLOW,
-                                       STATX_BASIC_STATS | STATX_BTIME, &sx) == 0))
-    return std::nullopt;
-  FileStatus status;
-  status.isFolder = follow == 0 && S_ISDIR(sx.stx_mode);
-  status.size = status.isFolder || follow != 0 ? 0 : sx.stx_size;
-  status.lastWriteTime = ToFileTime(sx.stx_mtime);
-  // What a link points at keeps its own attributes; the link reads as a link.
-  const auto stored = link ? std::nullopt : ReadStoredInfo(host);
-  if (stored && stored->creationTime)
-    status.creationTime = *stored->creationTime;
-  else
-    status.creationTime = ToFileTime((sx.stx_mask & STATX_BTIME) ? sx.stx_btime : sx.stx_mtime);
-  status.attributes = link ? kAttrReparsePoint | (status.isFolder ? kAttrDirectory : 0)
-                           : Attributes(status.isFolder, sx.stx_mode, stored);
-  return status;
+  auto info = ReadHostInfo(host);
+  if (!info) return std::nullopt;
+  return info->status;
+}
+
+bool HostEntryExists(const std::filesystem::path& host) {
+  struct stat st{};
+  return ::lstat(host.c_str(), &st) == 0;
 }
 
 }  // namespace lorvane::fs

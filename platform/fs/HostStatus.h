@@ -1,11 +1,14 @@
 #pragma once
 // What the file functions share: the current machine's host path of a Windows path, and the
 // Windows view (attributes, times) of a host file.
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string_view>
 
 #include "platform/fs/Files.h"
+#include "platform/fs/StoredInfo.h"
 
 namespace lorvane::fs {
 
@@ -21,10 +24,21 @@ std::optional<std::filesystem::path> ToHostPath(std::string_view winPath);
 // True for "X:\" and the paths that fold to it.
 bool IsDriveRoot(std::string_view winPath);
 
+// What one look at a host file gives, for the functions that go on to change it.
+struct HostInfo {
+  FileStatus status;                 // a symbolic link as Files.h describes it
+  bool link = false;                 // the path itself is a symbolic link
+  std::optional<StoredInfo> stored;  // what the file carries; never read through a link
+  mode_t mode = 0;                   // of the file, or of what a link points at
+  uid_t owner = 0;
+};
+
+// Nothing when the file does not exist.
+std::optional<HostInfo> ReadHostInfo(const std::filesystem::path& host);
 // Status of a host file; a symbolic link as Files.h describes it. Nothing when it does not
 // exist.
 std::optional<FileStatus> HostStatus(const std::filesystem::path& host);
-// True when the host path itself is a symbolic link.
-bool IsHostLink(const std::filesystem::path& host);
+// True when the host entry exists, a dangling link included (HostStatus has a value).
+bool HostEntryExists(const std::filesystem::path& host);
 
 }  // namespace lorvane::fs

@@ -13,7 +13,7 @@
 namespace lorvane::fs {
 namespace {
 
-bool HostEntryExists(const std::string& path) {
+bool EntryExists(const std::string& path) {
   struct stat st{};
   return ::lstat(path.c_str(), &st) == 0;
 }
@@ -35,9 +35,10 @@ bool MatchesNoCase(std::string_view hostName, std::string_view gbkName) {
 
 // The name on disk of the entry of folder that a Windows name denotes: the exact name when it
 // exists, else the first (in byte order) whose GBK name equals it ignoring ASCII case.
+// exactMissing: the exact name was just looked up and is not there.
 std::optional<std::string> FindEntry(const std::string& folder, std::string_view gbkName,
-                                     const std::string& hostName) {
-  if (HostEntryExists(Joined(folder, hostName))) return hostName;
+                                     const std::string& hostName, bool exactMissing) {
+  if (!exactMissing && EntryExists(Joined(folder, hostName))) return hostName;
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
   if (!dir) return std::nullopt;
   std::optional<std::string> best;
@@ -48,14 +49,20 @@ std::optional<std::string> FindEntry(const std::string& folder, std::string_view
   return best;
 }
 
-// How many of the leading names exist exactly as they are: all or all but the last when one
-// lstat says so (the walk would take the exact names there too), else none is known.
-std::size_t ExactPrefix(const std::string& folder, const std::vector<std::string>& names) {
+struct ExactPrefix {
+  std::size_t count = 0;      // leading names that exist exactly as they are
+  bool nextMissing = false;   // the name after them was looked up exactly and is missing
+};
+
+// All names or all but the last, when one lstat says they exist (the walk would take the exact
+// names there too); else none is known.
+ExactPrefix FindExactPrefix(const std::string& folder, const std::vector<std::string>& names) {
+  if (names.empty()) return {};
   std::string path = folder;
   for (std::size_t i = 0; i + 1 < names.size(); ++i) path = Joined(std::move(path), names[i]);
-  if (names.empty()) return 0;
-  if (HostEntryExists(Joined(path, names.back()))) return names.size();
-  return names.size() > 1 && HostEntryExists(path) ? names.size() - 1 : 0;
+  if (EntryExists(Joined(path, names.back()))) return {names.size(), false};
+  if (names.size() == 1) return {0, true};
+  return EntryExists(path) ? ExactPrefix{names.size() - 1, true} : ExactPrefix{};
 }
 
 // path made absolute and free of "." and "..", its folder with symbolic links resolved.
@@ -99,12 +106,13 @@ std::optional<std::filesystem::path> Machine::HostPath(std::string_view winPath)
     names.push_back(std::move(*hostName));
   }
   std::string host = drive->second.hostFolder.native();
-  const std::size_t exact = ExactPrefix(host, names);
-  for (std::size_t i = 0; i < exact; ++i) host = Joined(std::move(host), names[i]);
+  const ExactPrefix exact = FindExactPrefix(host, names);
+  for (std::size_t i = 0; i < exact.count; ++i) host = Joined(std::move(host), names[i]);
   bool existing = true;  // host exists so far; below a missing folder nothing is looked up
-  for (std::size_t i = exact; i < names.size(); ++i) {
+  for (std::size_t i = exact.count; i < names.size(); ++i) {
+    const bool exactMissing = i == exact.count && exact.nextMissing;
     std::optional<std::string> found;
-    if (existing) found = FindEntry(host, parts->components[i], names[i]);
+    if (existing) found = FindEntry(host, parts->components[i], names[i], exactMissing);
     existing = found.has_value();
     host = Joined(std::move(host), found ? *found : names[i]);
   }

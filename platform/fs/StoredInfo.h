@@ -12,6 +12,8 @@ namespace lorvane::fs {
 struct StoredInfo {
   std::uint32_t attributes = 0;  // settable bits only; read-only of files lives in the mode
   std::optional<FileTime> creationTime;
+
+  bool operator==(const StoredInfo&) const = default;
 };
 
 // What the file carries; nothing when it carries nothing readable or the file system keeps no

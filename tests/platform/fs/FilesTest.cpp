@@ -62,6 +62,36 @@ TEST_F(Files, AttributesRoundTrip) {
   EXPECT_EQ(LastError(), kErrorFileNotFound);
 }
 
+// Setting what a file already has changes nothing, whether it carries the attributes or not.
+TEST_F(Files, SettingTheSameAttributesAgainKeepsThem) {
+  TestMachine::WriteHostFile(tm_.Host("C:\\host.txt"), "made on the host");
+  const auto created = GetStatus("C:\\host.txt")->creationTime;
+  Write("C:\\kept.txt", "x");
+  struct Case {
+    const char* path;
+    std::uint32_t set, get;
+  } cases[] = {
+      {"C:\\host.txt", kAttrNormal, kAttrNormal},
+      {"C:\\kept.txt", kAttrHidden | kAttrArchive, kAttrHidden | kAttrArchive},
+      {"C:\\kept.txt", kAttrReadOnly | kAttrHidden, kAttrReadOnly | kAttrHidden},
+      {"C:\\WINDOWS", kAttrDirectory | kAttrNormal, kAttrDirectory},
+  };
+  for (const auto& c : cases) {
+    for (int time = 0; time < 2; ++time) {
+      ASSERT_TRUE(SetAttributes(c.path, c.set)) << c.path << ' ' << time;
+      EXPECT_EQ(GetAttributes(c.path), c.get) << c.path << ' ' << time;
+    }
+  }
+  EXPECT_EQ((HostMode("C:\\kept.txt") & S_IWUSR), 0u);
+  EXPECT_EQ(GetStatus("C:\\host.txt")->creationTime, created);
+  const FileTime creation = 127646856000000000ULL;
+  for (int time = 0; time < 2; ++time) {
+    ASSERT_TRUE(SetFileTimes("C:\\kept.txt", creation, std::nullopt));
+    EXPECT_EQ(GetStatus("C:\\kept.txt")->creationTime, creation);
+    EXPECT_EQ(GetAttributes("C:\\kept.txt"), kAttrReadOnly | kAttrHidden);
+  }
+}
+
 TEST_F(Files, TimesRoundTrip) {
   const std::string f = "C:\\t.txt";
   Write(f, "12345");

@@ -45,6 +45,8 @@ TEST_F(SymbolicLinkTest, LinksAreFoundAsReparsePoints) {
   EXPECT_EQ(dangling->size, 0u);
   EXPECT_EQ(Found("plain.txt")->attributes, kAttrNormal);
   EXPECT_EQ(GetAttributes("C:\\tree\\folderLink"), kAttrReparsePoint | kAttrDirectory);
+  EXPECT_TRUE(Exists("C:\\tree\\dangling"));
+  EXPECT_FALSE(Exists("C:\\tree\\dangling\\x"));
 }
 
 TEST_F(SymbolicLinkTest, AttributesOfALinkLeaveTheTargetAlone) {
