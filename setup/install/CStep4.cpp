@@ -71,7 +71,11 @@ void CStep4::SetRemainingTimeLine(std::string_view text) {
   SetDlgItemText(kRemainingLine, text);
 }
 
-void CStep4::SetProgress(int position) { GetDlgItem(kProgress).SetPos(position); }
+// The worker reports after every entry; a bar that already stands there is not painted again.
+void CStep4::SetProgress(int position) {
+  ui::Control bar = GetDlgItem(kProgress);
+  if (bar.GetPos() != position) bar.SetPos(position);
+}
 
 void CStep4::StopAnimation() {
   ui::Control animation = GetDlgItem(kAnimation);
