@@ -7,6 +7,12 @@ preset=default
 [ "${1:-}" = "--sanitize" ] && preset=sanitize
 
 bash scripts/install-deps.sh
+# Quiet Qt, and under the sanitizers leave out the leaks of system libraries (they reach the
+# programs the tests start as well).
+export QT_LOGGING_RULES="default.warning=false"
+if [ "$preset" = sanitize ]; then
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan-suppressions.txt:print_suppressions=0"
+fi
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset" -j "$(nproc)"
