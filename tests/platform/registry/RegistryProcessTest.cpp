@@ -62,6 +62,39 @@ class Signal {
   int fds_[2] = {-1, -1};
 };
 
+// A child process that holds the registry's lock in the given mode until Release (or the end
+// of the object).
+class LockHolder {
+ public:
+  LockHolder(const Registry& reg, FileLock::Mode mode) {
+    Signal locked;
+    pid_ = Spawn([&] {
+      std::string error;
+      auto lock = FileLock::Acquire(LockFileOf(reg), mode, 1s, error);
+      if (!lock) return false;
+      locked.Send();
+      pause();  // until killed
+      return true;
+    });
+    holding_ = locked.Wait();
+  }
+  ~LockHolder() { Release(); }
+  LockHolder(const LockHolder&) = delete;
+  LockHolder& operator=(const LockHolder&) = delete;
+
+  bool Holding() const { return holding_; }
+  void Release() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    WaitExit(pid_);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool holding_ = false;
+};
+
 class RegistryProcessTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(reg.CreateKey(Root::CurrentUser, kKey)); }
@@ -114,51 +147,24 @@ TEST_F(RegistryProcessTest, AWriterWaitsForAnotherProcessesLock) {
 TEST_F(RegistryProcessTest, ALockHeldTooLongFailsCleanly) {
   ASSERT_TRUE(reg.SetString(Root::CurrentUser, kKey, "old", "1"));
   const std::string before = TestMachine::ReadHostFile(reg.File());
-  Signal locked;
-  pid_t holder = Spawn([&] {
-    std::string error;
-    auto lock = FileLock::Acquire(LockFileOf(reg), FileLock::Mode::Exclusive, 1s, error);
-    if (!lock) return false;
-    locked.Send();
-    pause();  // until killed
-    return true;
-  });
-  if (!locked.Wait()) {
-    kill(holder, SIGKILL);
-    WaitExit(holder);
-    FAIL() << "the child did not get the lock";
-  }
+  LockHolder holder(reg, FileLock::Mode::Exclusive);
+  ASSERT_TRUE(holder.Holding()) << "the child did not get the lock";
   Registry impatient(reg.File(), 200ms);
   EXPECT_FALSE(impatient.SetString(Root::CurrentUser, kKey, "new", "1"));
   EXPECT_NE(impatient.LastError().find("locked by another process"), std::string::npos);
   EXPECT_FALSE(impatient.QueryString(Root::CurrentUser, kKey, "old"));  // readers wait too
   EXPECT_EQ(TestMachine::ReadHostFile(reg.File()), before);
 
-  kill(holder, SIGKILL);
-  WaitExit(holder);
+  holder.Release();
   EXPECT_TRUE(impatient.SetString(Root::CurrentUser, kKey, "new", "1"));
 }
 
 TEST_F(RegistryProcessTest, SharedReadersDoNotBlockEachOther) {
-  Signal locked;
-  pid_t reader = Spawn([&] {
-    std::string error;
-    auto lock = FileLock::Acquire(LockFileOf(reg), FileLock::Mode::Shared, 1s, error);
-    if (!lock) return false;
-    locked.Send();
-    pause();
-    return true;
-  });
-  if (!locked.Wait()) {
-    kill(reader, SIGKILL);
-    WaitExit(reader);
-    FAIL() << "the child did not get the lock";
-  }
+  LockHolder reader(reg, FileLock::Mode::Shared);
+  ASSERT_TRUE(reader.Holding()) << "the child did not get the lock";
   Registry impatient(reg.File(), 200ms);
   EXPECT_TRUE(impatient.OpenKey(Root::CurrentUser, kKey));
   EXPECT_FALSE(impatient.CreateKey(Root::CurrentUser, "Software\\Other"));
-  kill(reader, SIGKILL);
-  WaitExit(reader);
 }
 
 TEST_F(RegistryProcessTest, AWriterKilledWhileSavingLeavesAWholeFile) {
