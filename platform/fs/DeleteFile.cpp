@@ -28,9 +28,11 @@ bool DeleteFile(std::string_view path) {
     if (fd.Valid() && ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
       return Fail(errno == EWOULDBLOCK ? kErrorSharingViolation : ErrorFromErrno(errno));
     if (::unlink(host->c_str()) != 0) return Fail();
+    NoteRemoved(*host);
     return true;
   }
   if (::unlink(host->c_str()) != 0) return Fail();
+  NoteRemoved(*host);
   return true;
 }
 

@@ -93,6 +93,7 @@ bool File::Open(std::string_view path, Mode mode, bool textMode) {
   bool created = false;
   UniqueFd fd = OpenHost(*host, mode, created);
   if (!fd.Valid()) return Fail(OpenError(*host, errno));
+  if (created) NoteCreated(*host);
   struct stat st{};
   if (::fstat(fd.Get(), &st) != 0 || S_ISDIR(st.st_mode)) return Fail(kErrorAccessDenied);
   HoldShared(fd.Get());

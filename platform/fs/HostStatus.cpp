@@ -81,6 +81,20 @@ std::optional<FileStatus> HostStatus(const std::filesystem::path& host) {
   return info->status;
 }
 
+void NoteCreated(const std::filesystem::path& host) {
+  try {
+    Machine::Current().NoteCreated(host);
+  } catch (const std::exception&) {
+  }
+}
+
+void NoteRemoved(const std::filesystem::path& host) {
+  try {
+    Machine::Current().NoteRemoved(host);
+  } catch (const std::exception&) {
+  }
+}
+
 bool HostEntryExists(const std::filesystem::path& host) {
   struct stat st{};
   return ::lstat(host.c_str(), &st) == 0;

@@ -41,4 +41,9 @@ std::optional<FileStatus> HostStatus(const std::filesystem::path& host);
 // True when the host entry exists, a dangling link included (HostStatus has a value).
 bool HostEntryExists(const std::filesystem::path& host);
 
+// Tell the current machine's kept folder names of a host entry this process has just created
+// or removed.
+void NoteCreated(const std::filesystem::path& host);
+void NoteRemoved(const std::filesystem::path& host);
+
 }  // namespace lorvane::fs

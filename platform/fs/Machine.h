@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace lorvane::fs {
+
+class FolderNames;
 
 enum class DriveType { NoRootDir, Fixed, Removable, Remote, CdRom, RamDisk };
 
@@ -51,7 +54,11 @@ class Machine {
   // Host path of a Windows path (GBK), or nothing when the path has no drive that exists.
   // Components are matched exactly, else ignoring ASCII case; "." and ".." are folded and
   // never climb above the drive's root.
+  // The names of folders are read once and kept while a folder is unchanged.
   std::optional<std::filesystem::path> HostPath(std::string_view winPath) const;
+  // A host file or folder that this process has just created or removed, for the kept names.
+  void NoteCreated(const std::filesystem::path& hostPath) const;
+  void NoteRemoved(const std::filesystem::path& hostPath) const;
   // Windows path (GBK) of a host path: the drive whose folder holds it most closely.
   std::optional<std::string> WinPath(const std::filesystem::path& hostPath) const;
 
@@ -82,6 +89,7 @@ class Machine {
   std::filesystem::path root_;
   std::string userName_;
   std::map<char, Drive> drives_;
+  std::shared_ptr<FolderNames> names_;
 };
 
 }  // namespace lorvane::fs

@@ -1,10 +1,9 @@
 // Windows paths of the machine to host paths and back.
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <memory>
 
+#include "platform/fs/FolderNames.h"
 #include "platform/fs/HostNames.h"
 #include "platform/fs/Machine.h"
 #include "platform/fs/WinPathParts.h"
@@ -25,28 +24,14 @@ std::string Joined(std::string folder, std::string_view name) {
   return folder;
 }
 
-// Whether a host name is gbkName ignoring ASCII case. Code page 936 takes at most two bytes a
-// character and never more than UTF-8 does, so a shorter host name is no candidate.
-bool MatchesNoCase(std::string_view hostName, std::string_view gbkName) {
-  if (hostName.size() < gbkName.size() || hostName == "." || hostName == "..") return false;
-  const auto winName = WinNameOf(hostName);
-  return winName && text::EqualsNoCase(*winName, gbkName);
-}
-
 // The name on disk of the entry of folder that a Windows name denotes: the exact name when it
 // exists, else the first (in byte order) whose GBK name equals it ignoring ASCII case.
 // exactMissing: the exact name was just looked up and is not there.
-std::optional<std::string> FindEntry(const std::string& folder, std::string_view gbkName,
-                                     const std::string& hostName, bool exactMissing) {
+std::optional<std::string> FindEntry(FolderNames& names, const std::string& folder,
+                                     std::string_view gbkName, const std::string& hostName,
+                                     bool exactMissing) {
   if (!exactMissing && EntryExists(Joined(folder, hostName))) return hostName;
-  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-  if (!dir) return std::nullopt;
-  std::optional<std::string> best;
-  while (const dirent* entry = ::readdir(dir.get())) {
-    const std::string_view name = entry->d_name;
-    if (MatchesNoCase(name, gbkName) && (!best || name < *best)) best = std::string(name);
-  }
-  return best;
+  return names.Find(folder, gbkName);
 }
 
 struct ExactPrefix {
@@ -112,11 +97,19 @@ std::optional<std::filesystem::path> Machine::HostPath(std::string_view winPath)
   for (std::size_t i = exact.count; i < names.size(); ++i) {
     const bool exactMissing = i == exact.count && exact.nextMissing;
     std::optional<std::string> found;
-    if (existing) found = FindEntry(host, parts->components[i], names[i], exactMissing);
+    if (existing) found = FindEntry(*names_, host, parts->components[i], names[i], exactMissing);
     existing = found.has_value();
     host = Joined(std::move(host), found ? *found : names[i]);
   }
   return std::filesystem::path(std::move(host));
+}
+
+void Machine::NoteCreated(const std::filesystem::path& hostPath) const {
+  names_->NoteCreated(hostPath);
+}
+
+void Machine::NoteRemoved(const std::filesystem::path& hostPath) const {
+  names_->NoteRemoved(hostPath);
 }
 
 std::optional<std::string> Machine::WinPath(const std::filesystem::path& hostPath) const {
