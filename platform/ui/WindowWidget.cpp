@@ -34,7 +34,6 @@ void WindowWidget::WatchInput(QWidget* control) { control->installEventFilter(th
 
 void WindowWidget::paintEvent(QPaintEvent*) {
   if (!owner_) return;
-  PaintingScope scope;
   QPainter qp(this);
   Painter painter(qp);
   owner_->OnPaint(painter);

@@ -39,6 +39,7 @@ class InstallRun {
   void Run() {
     Begin();
     PlaceEntries();
+    view_.ShowNow();
     RunSetupBat(context_);
     DeployUninstaller();
     RegisterFileTypes();
