@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <utility>
 
@@ -17,6 +18,7 @@ namespace lorvane::fs {
 namespace {
 
 constexpr std::size_t kTextChunk = 32768;
+constexpr std::size_t kCopyChunk = 65536;
 
 bool Writes(File::Mode mode) { return mode != File::Mode::Read; }
 
@@ -151,6 +153,44 @@ std::int64_t File::ReadText(char* buffer, std::size_t count) {
     buffer[out++] = buffer[in];
   }
   return static_cast<std::int64_t>(out);
+}
+
+std::int64_t File::ReadAt(std::int64_t offset, void* buffer, std::size_t count) {
+  if (fd_ < 0 || text_ || offset < 0) return -1;
+  auto* bytes = static_cast<char*>(buffer);
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t got = ::pread(fd_, bytes + done, count - done, offset + static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return done > 0 ? static_cast<std::int64_t>(done) : -1;
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return static_cast<std::int64_t>(done);
+}
+
+std::int64_t File::CopyRangeTo(File& target, std::int64_t offset, std::int64_t length) {
+  if (fd_ < 0 || target.fd_ < 0 || text_ || target.text_ || offset < 0 || length < 0) return -1;
+  off_t from = offset;
+  std::int64_t done = 0;
+  while (done < length) {
+    const auto want = static_cast<std::size_t>(length - done);
+    const ssize_t copied = ::copy_file_range(fd_, &from, target.fd_, nullptr, want, 0);
+    if (copied < 0 && errno == EINTR) continue;
+    if (copied < 0) break;  // not between these files: copied through a buffer below
+    if (copied == 0) return done;
+    done += copied;
+  }
+  std::array<char, kCopyChunk> buffer;
+  while (done < length) {
+    const auto want = static_cast<std::size_t>(std::min<std::int64_t>(length - done, kCopyChunk));
+    const std::int64_t got = ReadAt(offset + done, buffer.data(), want);
+    if (got < 0) return -1;
+    if (got == 0) break;
+    if (!target.WriteAll(buffer.data(), static_cast<std::size_t>(got))) return -1;
+    done += got;
+  }
+  return done;
 }
 
 bool File::Write(const void* data, std::size_t count) {

@@ -123,6 +123,13 @@ class File {
   // Bytes read (0 at the end), or -1 on error. In text mode fewer bytes than asked for may come
   // back before the end, since each "\r\n" yields one byte.
   std::int64_t Read(void* buffer, std::size_t count);
+  // Reads at an absolute position without moving the file's own (binary mode only): bytes read,
+  // fewer only at the end, or -1 on error.
+  std::int64_t ReadAt(std::int64_t offset, void* buffer, std::size_t count);
+  // Copies up to length bytes from offset of this file to target at its position, in the
+  // kernel where it can (binary mode only; this file's position stays). Bytes copied, fewer
+  // only when this file ends, or -1 on error.
+  std::int64_t CopyRangeTo(File& target, std::int64_t offset, std::int64_t length);
   // True when every byte was written.
   bool Write(const void* data, std::size_t count);
   bool Write(std::string_view data) { return Write(data.data(), data.size()); }

@@ -30,9 +30,15 @@ int DecompressMember(std::string_view packagePath, std::string_view targetPath,
                      const DecompressProgressHook& progressHook) {
   if (storedLength < hglz::kMinStreamLength) return 0;
   fs::File package;
-  if (!package.Open(packagePath, fs::File::Mode::Read) || offset < 0 || !package.Seek(offset))
-    return 0;
-  FileByteSource source(package);
+  if (!package.Open(packagePath, fs::File::Mode::Read)) return 0;
+  return DecompressMember(package, targetPath, offset, storedLength, memberIndex, progressHook);
+}
+
+int DecompressMember(fs::File& package, std::string_view targetPath, std::int64_t offset,
+                     std::int64_t storedLength, std::uint32_t memberIndex,
+                     const DecompressProgressHook& progressHook) {
+  if (storedLength < hglz::kMinStreamLength || !package.IsOpen() || offset < 0) return 0;
+  FileByteSource source(package, offset, storedLength);
   const auto dataLength = FindHglzMember(source, memberIndex);
   if (!dataLength) return 0;
 

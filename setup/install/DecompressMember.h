@@ -4,6 +4,10 @@
 #include <functional>
 #include <string_view>
 
+namespace lorvane::fs {
+class File;
+}
+
 namespace lorvane::setup {
 
 // Called with the count of bytes written so far, each time it reaches a multiple of 1/100 of
@@ -17,6 +21,10 @@ using DecompressProgressHook = std::function<void(std::uint64_t outputCount)>;
 // cannot be opened; with 0 the target is not touched.
 int DecompressMember(std::string_view packagePath, std::string_view targetPath,
                      std::int64_t offset, std::int64_t storedLength, std::uint32_t memberIndex,
+                     const DecompressProgressHook& progressHook = {});
+// The same from a package that is open already (binary, for reading); its position stays.
+int DecompressMember(fs::File& package, std::string_view targetPath, std::int64_t offset,
+                     std::int64_t storedLength, std::uint32_t memberIndex,
                      const DecompressProgressHook& progressHook = {});
 
 }  // namespace lorvane::setup

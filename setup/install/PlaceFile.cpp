@@ -46,12 +46,12 @@ bool ReplaceExisting(InstallContext& context, const FileEntry& entry, std::strin
 // Expands the entry's stream. A file in the way has its attributes reset first, as a copied
 // file has, so a read-only target is replaced too; when the stream is refused or the target
 // cannot be written, the file gets its attributes back and stays as it was.
-int ExpandEntry(const InstallContext& context, const FileEntry& entry, std::string_view path) {
+int ExpandEntry(InstallContext& context, const FileEntry& entry, std::string_view path) {
   const std::uint32_t before = fs::GetAttributes(path);
   const bool reset = before != fs::kInvalidAttributes && !(before & fs::kAttrDirectory) &&
                      before != fs::kAttrNormal;
   if (reset) fs::SetAttributes(path, fs::kAttrNormal);
-  const int expanded = DecompressMember(context.packagePath, path, entry.packageOffset,
+  const int expanded = DecompressMember(context.Package(), path, entry.packageOffset,
                                         entry.storedLength, 0);
   if (!expanded && reset) fs::SetAttributes(path, before);
   return expanded;
@@ -59,11 +59,11 @@ int ExpandEntry(const InstallContext& context, const FileEntry& entry, std::stri
 
 // Writes the entry's bytes to path and gives it the entry's times. The times are applied
 // even when writing failed, to whatever file is there.
-void PlaceEntry(const InstallContext& context, const FileEntry& entry, std::string_view path) {
+void PlaceEntry(InstallContext& context, const FileEntry& entry, std::string_view path) {
   if (entry.compressed) {
     ExpandEntry(context, entry, path);
   } else {
-    CopyFileRange(path, context.packagePath, entry.packageOffset, entry.storedLength);
+    CopyFileRange(path, context.Package(), entry.packageOffset, entry.storedLength);
   }
   ApplyFileTimes(path, entry.fileTimes.View());
 }
