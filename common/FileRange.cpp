@@ -26,18 +26,13 @@ int CopyFileRange(std::string_view destination, std::string_view source, std::in
                   std::int64_t length) {
   fs::File in;
   if (!in.Open(source, fs::File::Mode::Read)) return 0;
-  return CopyFileRange(destination, in, offset, length);
-}
-
-int CopyFileRange(std::string_view destination, fs::File& source, std::int64_t offset,
-                  std::int64_t length) {
-  if (!source.IsOpen()) return 0;
-  const auto available = Available(source.Size(), offset, length);
+  const auto available = Available(in.Size(), offset, length);
   if (!available) return 0;
   fs::SetAttributes(destination, fs::kAttrNormal);
   fs::File out;
   if (!out.Open(destination, fs::File::Mode::Write)) return 0;
-  const std::int64_t copied = source.CopyRangeTo(out, std::min(offset, source.Size()), *available);
+  const std::int64_t copied =
+      in.CopyRangeTo(out.Descriptor(), std::min(offset, in.Size()), *available);
   const bool complete = copied == *available && (length == -1 || *available == length);
   return complete ? 1 : 0;
 }

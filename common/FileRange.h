@@ -6,10 +6,6 @@
 #include <string_view>
 #include <vector>
 
-namespace lorvane::fs {
-class File;
-}
-
 namespace lorvane {
 
 // True when [offset, offset + length) is a non-negative range that lies within a file of
@@ -21,10 +17,6 @@ bool ContainsRange(std::int64_t fileSize, std::int64_t offset, std::int64_t leng
 // cannot be opened, the offset is negative, the length is below -1, or the source ends
 // before the range does (the destination then holds what was there).
 int CopyFileRange(std::string_view destination, std::string_view source, std::int64_t offset,
-                  std::int64_t length);
-// The same from a source that is open already (binary, for reading), as an install that copies
-// many ranges out of one package holds it.
-int CopyFileRange(std::string_view destination, fs::File& source, std::int64_t offset,
                   std::int64_t length);
 
 // Reads length bytes at offset. The buffer holds what the file has in that range: fewer

@@ -63,6 +63,17 @@ std::uint32_t OpenError(const std::filesystem::path& host, int error) {
                                                                : kErrorPathNotFound;
 }
 
+bool WriteDescriptor(int fd, const char* data, std::size_t count) {
+  while (count > 0) {
+    const ssize_t written = ::write(fd, data, count);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return Fail();
+    data += written;
+    count -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
 void HoldShared(int fd) {
   while (::flock(fd, LOCK_SH) != 0 && errno == EINTR) {
   }
@@ -162,20 +173,20 @@ std::int64_t File::ReadAt(std::int64_t offset, void* buffer, std::size_t count) 
   while (done < count) {
     const ssize_t got = ::pread(fd_, bytes + done, count - done, offset + static_cast<off_t>(done));
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return done > 0 ? static_cast<std::int64_t>(done) : -1;
+    if (got < 0) return done > 0 ? static_cast<std::int64_t>(done) : (Fail(), -1);
     if (got == 0) break;
     done += static_cast<std::size_t>(got);
   }
   return static_cast<std::int64_t>(done);
 }
 
-std::int64_t File::CopyRangeTo(File& target, std::int64_t offset, std::int64_t length) {
-  if (fd_ < 0 || target.fd_ < 0 || text_ || target.text_ || offset < 0 || length < 0) return -1;
+std::int64_t File::CopyRangeTo(int targetDescriptor, std::int64_t offset, std::int64_t length) {
+  if (fd_ < 0 || targetDescriptor < 0 || text_ || offset < 0 || length < 0) return -1;
   off_t from = offset;
   std::int64_t done = 0;
   while (done < length) {
     const auto want = static_cast<std::size_t>(length - done);
-    const ssize_t copied = ::copy_file_range(fd_, &from, target.fd_, nullptr, want, 0);
+    const ssize_t copied = ::copy_file_range(fd_, &from, targetDescriptor, nullptr, want, 0);
     if (copied < 0 && errno == EINTR) continue;
     if (copied < 0) break;  // not between these files: copied through a buffer below
     if (copied == 0) return done;
@@ -187,7 +198,8 @@ std::int64_t File::CopyRangeTo(File& target, std::int64_t offset, std::int64_t l
     const std::int64_t got = ReadAt(offset + done, buffer.data(), want);
     if (got < 0) return -1;
     if (got == 0) break;
-    if (!target.WriteAll(buffer.data(), static_cast<std::size_t>(got))) return -1;
+    if (!WriteDescriptor(targetDescriptor, buffer.data(), static_cast<std::size_t>(got)))
+      return -1;
     done += got;
   }
   return done;
@@ -212,14 +224,7 @@ bool File::Write(const void* data, std::size_t count) {
 }
 
 bool File::WriteAll(const char* data, std::size_t count) {
-  while (count > 0) {
-    const ssize_t written = ::write(fd_, data, count);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return Fail();
-    data += written;
-    count -= static_cast<std::size_t>(written);
-  }
-  return true;
+  return WriteDescriptor(fd_, data, count);
 }
 
 bool File::Flush() { return fd_ >= 0; }

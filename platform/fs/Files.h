@@ -62,6 +62,10 @@ bool CopyFile(std::string_view source, std::string_view target, bool failIfExist
 // DeleteFile: fails on a folder, a read-only file and a file held by a process.
 bool DeleteFile(std::string_view path);
 
+// Flushes to disk, once for each file system that holds one of the folders, what has been
+// written there (syncfs). Folders that do not exist are passed over.
+bool FlushFileSystems(const std::vector<std::string>& folders);
+
 struct FoundFile {
   std::string name;  // GBK, no folder
   FileStatus status;
@@ -90,6 +94,7 @@ inline constexpr std::uint32_t kErrorFileExists = 80;
 inline constexpr std::uint32_t kErrorDiskFull = 112;
 inline constexpr std::uint32_t kErrorDirNotEmpty = 145;
 inline constexpr std::uint32_t kErrorAlreadyExists = 183;
+inline constexpr std::uint32_t kErrorFilenameExcedRange = 206;  // a name too long
 inline constexpr std::uint32_t kErrorDirectory = 267;  // a folder was expected
 std::uint32_t LastError();
 
@@ -118,6 +123,8 @@ class File {
   // Text mode turns "\n" into "\r\n" on write and "\r\n" into "\n" on read.
   bool Open(std::string_view path, Mode mode, bool textMode = false);
   bool IsOpen() const { return fd_ >= 0; }
+  // The host descriptor, for CopyRangeTo; -1 when closed.
+  int Descriptor() const { return fd_; }
   void Close();
 
   // Bytes read (0 at the end), or -1 on error. In text mode fewer bytes than asked for may come
@@ -126,10 +133,11 @@ class File {
   // Reads at an absolute position without moving the file's own (binary mode only): bytes read,
   // fewer only at the end, or -1 on error.
   std::int64_t ReadAt(std::int64_t offset, void* buffer, std::size_t count);
-  // Copies up to length bytes from offset of this file to target at its position, in the
-  // kernel where it can (binary mode only; this file's position stays). Bytes copied, fewer
-  // only when this file ends, or -1 on error.
-  std::int64_t CopyRangeTo(File& target, std::int64_t offset, std::int64_t length);
+  // Copies up to length bytes from offset of this file to the file open for writing at
+  // targetDescriptor (a File's or a ReplacementFile's), at its position, in the kernel where it
+  // can (binary mode only; this file's position stays). Bytes copied, fewer only when this file
+  // ends, or -1 on error.
+  std::int64_t CopyRangeTo(int targetDescriptor, std::int64_t offset, std::int64_t length);
   // True when every byte was written.
   bool Write(const void* data, std::size_t count);
   bool Write(std::string_view data) { return Write(data.data(), data.size()); }

@@ -83,9 +83,9 @@ std::optional<std::string> FolderNames::Find(const std::string& folder, std::str
 }
 
 template <typename Edit>
-void FolderNames::AfterOwnChange(const std::filesystem::path& hostPath, Edit edit) {
+void FolderNames::AfterOwnChange(const std::filesystem::path& folder, Edit edit) {
   const std::lock_guard lock(mutex_);
-  const auto kept = folders_.find(hostPath.parent_path().native());
+  const auto kept = folders_.find(folder.native());
   if (kept == folders_.end()) return;
   const auto stamp = StampOf(kept->first);
   if (!stamp || stamp->device != kept->second.stamp.device ||
@@ -93,16 +93,30 @@ void FolderNames::AfterOwnChange(const std::filesystem::path& hostPath, Edit edi
     folders_.erase(kept);
     return;
   }
-  edit(kept->second.names, hostPath.filename().native());
+  edit(kept->second.names);
   kept->second.stamp = *stamp;
 }
 
 void FolderNames::NoteCreated(const std::filesystem::path& hostPath) {
-  AfterOwnChange(hostPath, AddName);
+  AfterOwnChange(hostPath.parent_path(),
+                 [&](std::set<std::string>& names) { AddName(names, hostPath.filename()); });
 }
 
 void FolderNames::NoteRemoved(const std::filesystem::path& hostPath) {
-  AfterOwnChange(hostPath, RemoveName);
+  AfterOwnChange(hostPath.parent_path(),
+                 [&](std::set<std::string>& names) { RemoveName(names, hostPath.filename()); });
+}
+
+void FolderNames::NoteRenamed(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (from.parent_path() != to.parent_path()) {
+    NoteRemoved(from);
+    NoteCreated(to);
+    return;
+  }
+  AfterOwnChange(to.parent_path(), [&](std::set<std::string>& names) {
+    RemoveName(names, from.filename());
+    AddName(names, to.filename());
+  });
 }
 
 }  // namespace lorvane::fs

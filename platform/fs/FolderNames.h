@@ -24,6 +24,7 @@ class FolderNames {
   // hostPath was just created (or removed) by this process.
   void NoteCreated(const std::filesystem::path& hostPath);
   void NoteRemoved(const std::filesystem::path& hostPath);
+  void NoteRenamed(const std::filesystem::path& from, const std::filesystem::path& to);
 
  private:
   struct Stamp {
@@ -44,7 +45,7 @@ class FolderNames {
   static std::optional<Folder> Read(const std::string& folder);
   // Brings a kept folder up to date after a change of our own: edit changes its names.
   template <typename Edit>
-  void AfterOwnChange(const std::filesystem::path& hostPath, Edit edit);
+  void AfterOwnChange(const std::filesystem::path& folder, Edit edit);
 
   std::mutex mutex_;
   std::unordered_map<std::string, Folder> folders_;

@@ -81,18 +81,25 @@ std::optional<FileStatus> HostStatus(const std::filesystem::path& host) {
   return info->status;
 }
 
-void NoteCreated(const std::filesystem::path& host) {
+// The kept names are an aid: a machine that cannot be opened has none to tell.
+template <typename Tell>
+void TellMachine(Tell tell) {
   try {
-    Machine::Current().NoteCreated(host);
+    tell(Machine::Current());
   } catch (const std::exception&) {
   }
 }
 
+void NoteCreated(const std::filesystem::path& host) {
+  TellMachine([&](const Machine& machine) { machine.NoteCreated(host); });
+}
+
 void NoteRemoved(const std::filesystem::path& host) {
-  try {
-    Machine::Current().NoteRemoved(host);
-  } catch (const std::exception&) {
-  }
+  TellMachine([&](const Machine& machine) { machine.NoteRemoved(host); });
+}
+
+void NoteRenamed(const std::filesystem::path& from, const std::filesystem::path& to) {
+  TellMachine([&](const Machine& machine) { machine.NoteRenamed(from, to); });
 }
 
 bool HostEntryExists(const std::filesystem::path& host) {

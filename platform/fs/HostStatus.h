@@ -45,5 +45,6 @@ bool HostEntryExists(const std::filesystem::path& host);
 // or removed.
 void NoteCreated(const std::filesystem::path& host);
 void NoteRemoved(const std::filesystem::path& host);
+void NoteRenamed(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace lorvane::fs

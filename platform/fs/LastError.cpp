@@ -26,6 +26,7 @@ std::uint32_t ErrorFromErrno(int error) {
     case EWOULDBLOCK: return kErrorSharingViolation;
     case ENOSPC:
     case EDQUOT: return kErrorDiskFull;
+    case ENAMETOOLONG: return kErrorFilenameExcedRange;
     default: return kErrorAccessDenied;
   }
 }

@@ -59,6 +59,7 @@ class Machine {
   // A host file or folder that this process has just created or removed, for the kept names.
   void NoteCreated(const std::filesystem::path& hostPath) const;
   void NoteRemoved(const std::filesystem::path& hostPath) const;
+  void NoteRenamed(const std::filesystem::path& from, const std::filesystem::path& to) const;
   // Windows path (GBK) of a host path: the drive whose folder holds it most closely.
   std::optional<std::string> WinPath(const std::filesystem::path& hostPath) const;
 

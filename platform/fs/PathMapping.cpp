@@ -112,6 +112,11 @@ void Machine::NoteRemoved(const std::filesystem::path& hostPath) const {
   names_->NoteRemoved(hostPath);
 }
 
+void Machine::NoteRenamed(const std::filesystem::path& from,
+                          const std::filesystem::path& to) const {
+  names_->NoteRenamed(from, to);
+}
+
 std::optional<std::string> Machine::WinPath(const std::filesystem::path& hostPath) const {
   const auto path = ComparableHostPath(hostPath);
   std::optional<std::vector<std::string>> best;

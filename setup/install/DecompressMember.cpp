@@ -1,10 +1,10 @@
 #include "setup/install/DecompressMember.h"
 
 #include "platform/fs/Files.h"
+#include "platform/fs/ReplacementFile.h"
 #include "setup/install/FileByteSource.h"
 #include "setup/install/HglzFormat.h"
 #include "setup/install/HglzReader.h"
-#include "setup/install/LzwDecoder.h"
 
 namespace lorvane::setup {
 
@@ -13,41 +13,67 @@ namespace {
 // Members longer than this report progress, in steps of 1/100 of their coded length.
 constexpr std::uint32_t kProgressThreshold = 1000;
 
-void DecodeInto(FileByteSource& source, std::uint32_t dataLength, fs::File& target,
-                const DecompressProgressHook& progressHook) {
+ExpandResult DecodeInto(FileByteSource& source, std::uint32_t dataLength,
+                        const LzwDecoder::WriteBytes& write,
+                        const DecompressProgressHook& progressHook) {
   const bool withHook = progressHook && dataLength > kProgressThreshold;
   LzwDecoder decoder;
   decoder.Decode(
-      dataLength, [&](std::span<std::uint8_t> chunk) { return source.Read(chunk); },
-      [&](std::span<const std::uint8_t> bytes) { return target.Write(bytes.data(), bytes.size()); },
+      dataLength, [&](std::span<std::uint8_t> chunk) { return source.Read(chunk); }, write,
       withHook ? progressHook : LzwDecoder::ProgressHook{}, withHook ? dataLength / 100 : 0);
+  ExpandResult result{ExpandOutcome::Expanded, decoder.StopReason(), decoder.OutputCount()};
+  if (result.stop == LzwStop::WriteFailed) {
+    result.outcome = ExpandOutcome::WriteFailed;
+  } else if (result.stop != LzwStop::EndCode) {
+    result.outcome = ExpandOutcome::Damaged;
+  }
+  return result;
 }
 
 }  // namespace
 
-int DecompressMember(std::string_view packagePath, std::string_view targetPath,
-                     std::int64_t offset, std::int64_t storedLength, std::uint32_t memberIndex,
-                     const DecompressProgressHook& progressHook) {
-  if (storedLength < hglz::kMinStreamLength) return 0;
+ExpandResult ExpandMember(std::string_view packagePath, std::int64_t offset,
+                          std::int64_t storedLength, std::uint32_t memberIndex,
+                          const LzwDecoder::WriteBytes& write,
+                          const DecompressProgressHook& progressHook) {
+  if (storedLength < hglz::kMinStreamLength) return {};
   fs::File package;
-  if (!package.Open(packagePath, fs::File::Mode::Read)) return 0;
-  return DecompressMember(package, targetPath, offset, storedLength, memberIndex, progressHook);
+  if (!package.Open(packagePath, fs::File::Mode::Read)) return {};
+  return ExpandMember(package, offset, storedLength, memberIndex, write, progressHook);
 }
 
-int DecompressMember(fs::File& package, std::string_view targetPath, std::int64_t offset,
-                     std::int64_t storedLength, std::uint32_t memberIndex,
-                     const DecompressProgressHook& progressHook) {
-  if (storedLength < hglz::kMinStreamLength || !package.IsOpen() || offset < 0) return 0;
+ExpandResult ExpandMember(fs::File& package, std::int64_t offset, std::int64_t storedLength,
+                          std::uint32_t memberIndex, const LzwDecoder::WriteBytes& write,
+                          const DecompressProgressHook& progressHook) {
+  if (storedLength < hglz::kMinStreamLength || !package.IsOpen() || offset < 0) return {};
   FileByteSource source(package, offset, storedLength);
   const auto dataLength = FindHglzMember(source, memberIndex);
-  if (!dataLength) return 0;
+  if (!dataLength) return {};
+  if (*dataLength == 0) return {ExpandOutcome::Expanded};
+  return DecodeInto(source, *dataLength, write, progressHook);
+}
 
-  fs::File target;
-  if (!target.Open(targetPath, fs::File::Mode::Write)) return 0;
-  if (*dataLength != 0) DecodeInto(source, *dataLength, target, progressHook);
-  target.Flush();
-  target.Close();
-  return 1;
+ExpandResult DecompressMember(std::string_view packagePath, std::string_view targetPath,
+                              std::int64_t offset, std::int64_t storedLength,
+                              std::uint32_t memberIndex,
+                              const DecompressProgressHook& progressHook) {
+  // Like a file opened for writing, a read-only target refuses to be replaced.
+  const std::uint32_t attributes = fs::GetAttributes(targetPath);
+  if (attributes != fs::kInvalidAttributes && (attributes & fs::kAttrReadOnly))
+    return {ExpandOutcome::WriteFailed};
+  fs::ReplacementFile target;
+  bool opened = false;
+  // The temporary is made with the first bytes, so a refused stream leaves nothing behind.
+  const LzwDecoder::WriteBytes write = [&](std::span<const std::uint8_t> bytes) {
+    if (!opened && !(opened = target.Open(targetPath))) return false;
+    return target.Write(bytes.data(), bytes.size());
+  };
+  ExpandResult result =
+      ExpandMember(packagePath, offset, storedLength, memberIndex, write, progressHook);
+  if (!result.Ok()) return result;
+  if ((!opened && !target.Open(targetPath)) || !target.Commit())
+    result.outcome = ExpandOutcome::WriteFailed;
+  return result;
 }
 
 }  // namespace lorvane::setup

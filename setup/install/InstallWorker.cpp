@@ -24,7 +24,7 @@ constexpr std::uint32_t kPause = 500;
 constexpr std::size_t kCopyingPathLength = 36;
 constexpr int kProgressEnd = 1000;
 
-using RightClick = void (*)(std::string_view programPath, std::string_view menuText);
+using RightClick = InstallFault (*)(std::string_view programPath, std::string_view menuText);
 
 class InstallRun {
  public:
@@ -36,24 +36,36 @@ class InstallRun {
         copyingLabel_(settings_.pages[kCopyingPage].slots[kCopyingLabel].Str()),
         remainingLabel_(settings_.pages[kCopyingPage].slots[kRemainingLabel].Str()) {}
 
-  void Run() {
+  std::vector<InstallFailure> Run() {
     Begin();
     PlaceEntries();
     view_.ShowNow();
     RunSetupBat(context_);
     DeployUninstaller();
     RegisterFileTypes();
-    AddRightClick(settings_.fileMenuText, settings_.fileMenuProgram, AddFileRightClick);
-    AddRightClick(settings_.folderMenuText, settings_.folderMenuProgram, AddFolderRightClick);
+    AddRightClick(settings_.fileMenuText, settings_.fileMenuProgram, AddFileRightClick,
+                  "*\\shell\\");
+    AddRightClick(settings_.folderMenuText, settings_.folderMenuProgram, AddFolderRightClick,
+                  "folder\\shell\\");
     if (!settings_.registryKeyName.empty()) {
-      WriteInstallPath(settings_.registryKeyName, settings_.companyName, context_.folders.install);
+      Note("HKEY_CURRENT_USER\\Software\\" + settings_.registryKeyName,
+           WriteInstallPath(settings_.registryKeyName, settings_.companyName,
+                            context_.folders.install));
     }
+    // What the install wrote reaches the disk before the log that records it is written.
+    fs::FlushFileSystems({context_.folders.install, context_.folders.system,
+                          context_.folders.windows});
     End();
+    return std::move(failures_);
   }
 
  private:
   std::string Say(std::string_view chinese, std::string_view english) const {
     return chinese_ ? text::Sys(chinese) : std::string(english);
+  }
+
+  void Note(std::string path, InstallFault fault) {
+    if (fault != InstallFault::None) failures_.push_back({std::move(path), fault});
   }
 
   void SetRemaining(std::string text) {
@@ -76,7 +88,7 @@ class InstallRun {
     for (std::int32_t i = 0; i < count; ++i) {
       const std::string path = TargetPath(settings_.fileList, i, context_.folders);
       view_.SetCopyingLine(copyingLabel_ + " " + ShortenPath(path, kCopyingPathLength) + " ");
-      PlaceFile(context_, i);
+      Note(path, PlaceFile(context_, i));
       done_ += settings_.fileList.Entries()[static_cast<std::size_t>(i)].storedLength;
       const std::uint32_t elapsed = view_.TickCount() - begin_;
       if (auto text = estimate.Update(done_, elapsed); text && *text != remaining_) {
@@ -98,6 +110,7 @@ class InstallRun {
 
   void DeployUninstaller() {
     if (WriteUninstaller(context_)) return;
+    Note(context_.folders.install + "vevove.exe", FaultFromFileError(fs::LastError()));
     view_.ShowMessage(ProgramTitle(),
                       Say("创建 vevove.exe 失败!", "Create file vevove.exe failure!"));
   }
@@ -109,17 +122,19 @@ class InstallRun {
     view_.Wait(kPause);
     for (const FileTypeSetting& type : types) {
       if (type.extension.Empty()) continue;
-      RegisterFileType(type.extension.View(),
-                       ResolveFolderPath(type.program.View(), context_.folders));
+      Note("HKEY_CLASSES_ROOT\\." + type.extension.Str(),
+           RegisterFileType(type.extension.View(),
+                            ResolveFolderPath(type.program.View(), context_.folders)));
     }
   }
 
   // A program that is not there drops the entry, and the log will not list it.
-  void AddRightClick(std::string& menuText, const std::string& program, RightClick add) {
+  void AddRightClick(std::string& menuText, const std::string& program, RightClick add,
+                     std::string_view parentKey) {
     if (menuText.empty()) return;
     const std::string path = ResolveFolderPath(program, context_.folders);
     if (fs::Exists(path)) {
-      add(path, menuText);
+      Note("HKEY_CLASSES_ROOT\\" + std::string(parentKey) + menuText, add(path, menuText));
     } else {
       menuText.clear();
     }
@@ -131,6 +146,7 @@ class InstallRun {
     view_.SetProgress(kProgressEnd);
     view_.StopAnimation();
     view_.Wait(kPause);
+    if (!failures_.empty()) view_.ShowMessage(ProgramTitle(), FailureListText(failures_, chinese_));
     view_.ShowFinishPage();
   }
 
@@ -145,10 +161,22 @@ class InstallRun {
   std::int64_t done_ = 0;
   double unit_ = 0.0;
   std::uint32_t begin_ = 0;
+  std::vector<InstallFailure> failures_;
 };
 
 }  // namespace
 
-void RunInstall(InstallContext& context, InstallView& view) { InstallRun(context, view).Run(); }
+std::vector<InstallFailure> RunInstall(InstallContext& context, InstallView& view) {
+  return InstallRun(context, view).Run();
+}
+
+std::string FailureListText(const std::vector<InstallFailure>& failures, bool chinese) {
+  std::string text =
+      chinese ? text::Sys("以下文件或注册表项未能写入:")
+              : std::string("The following files or registry entries were not written:");
+  for (const InstallFailure& failure : failures)
+    text += "\r\n" + failure.path + " (" + FaultText(failure.fault, chinese) + ")";
+  return text;
+}
 
 }  // namespace lorvane::setup

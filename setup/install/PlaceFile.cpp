@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/FileRange.h"
 #include "platform/fs/Files.h"
+#include "platform/fs/ReplacementFile.h"
 #include "platform/text/Gbk.h"
 #include "setup/install/ComponentRegistration.h"
 #include "setup/install/DecompressMember.h"
@@ -43,41 +43,70 @@ bool ReplaceExisting(InstallContext& context, const FileEntry& entry, std::strin
   }
 }
 
-// Expands the entry's stream. A file in the way has its attributes reset first, as a copied
-// file has, so a read-only target is replaced too; when the stream is refused or the target
-// cannot be written, the file gets its attributes back and stays as it was.
-int ExpandEntry(InstallContext& context, const FileEntry& entry, std::string_view path) {
-  const std::uint32_t before = fs::GetAttributes(path);
-  const bool reset = before != fs::kInvalidAttributes && !(before & fs::kAttrDirectory) &&
-                     before != fs::kAttrNormal;
-  if (reset) fs::SetAttributes(path, fs::kAttrNormal);
-  const int expanded = DecompressMember(context.Package(), path, entry.packageOffset,
-                                        entry.storedLength, 0);
-  if (!expanded && reset) fs::SetAttributes(path, before);
-  return expanded;
+InstallFault LastFileFault() { return FaultFromFileError(fs::LastError()); }
+
+// The entry's stored bytes, as they stand in the package. A package that ends inside the
+// range is damaged.
+InstallFault CopyStored(InstallContext& context, const FileEntry& entry,
+                        fs::ReplacementFile& out) {
+  fs::File& package = context.Package();
+  if (!package.IsOpen()) return LastFileFault();
+  if (entry.packageOffset < 0 || entry.storedLength < 0 ||
+      package.Size() - entry.packageOffset < entry.storedLength)
+    return InstallFault::DataDamaged;
+  const std::int64_t copied =
+      package.CopyRangeTo(out.Descriptor(), entry.packageOffset, entry.storedLength);
+  if (copied < 0) return LastFileFault();
+  return copied == entry.storedLength ? InstallFault::None : InstallFault::DataDamaged;
 }
 
-// Writes the entry's bytes to path and gives it the entry's times. The times are applied
-// even when writing failed, to whatever file is there.
-void PlaceEntry(InstallContext& context, const FileEntry& entry, std::string_view path) {
-  if (entry.compressed) {
-    ExpandEntry(context, entry, path);
-  } else {
-    CopyFileRange(path, context.Package(), entry.packageOffset, entry.storedLength);
+InstallFault ExpandStored(InstallContext& context, const FileEntry& entry,
+                          fs::ReplacementFile& out) {
+  const auto write = [&out](std::span<const std::uint8_t> bytes) {
+    return out.Write(bytes.data(), bytes.size());
+  };
+  const ExpandResult result =
+      ExpandMember(context.Package(), entry.packageOffset, entry.storedLength, 0, write);
+  switch (result.outcome) {
+    case ExpandOutcome::Expanded: return InstallFault::None;
+    case ExpandOutcome::WriteFailed: return LastFileFault();
+    case ExpandOutcome::Refused:
+    case ExpandOutcome::Damaged: break;
   }
-  ApplyFileTimes(path, entry.fileTimes.View());
+  return InstallFault::DataDamaged;
+}
+
+// The file as the entry describes it, in place of whatever was at path.
+InstallFault PlaceEntry(InstallContext& context, const FileEntry& entry,
+                        std::string_view path) {
+  fs::ReplacementFile out;
+  if (!out.Open(path)) return LastFileFault();
+  const InstallFault fault =
+      entry.compressed ? ExpandStored(context, entry, out) : CopyStored(context, entry, out);
+  if (fault != InstallFault::None) return fault;
+  if (!entry.fileTimes.Empty()) {
+    const EntryFileTimes times = ParseFileTimes(entry.fileTimes.View());
+    if (times.creation || times.lastWrite) out.SetTimes(times.creation, times.lastWrite);
+    out.SetAttributes(times.attributes);
+  }
+  return out.Commit() ? InstallFault::None : LastFileFault();
 }
 
 }  // namespace
 
-int PlaceFile(InstallContext& context, std::int32_t index) {
+InstallFault PlaceFile(InstallContext& context, std::int32_t index) {
   FileList& files = context.settings.fileList;
-  if (index < 0 || index >= files.Count()) return 1;
+  if (index < 0 || index >= files.Count()) return InstallFault::None;
   const std::string path = TargetPath(files, index, context.folders);
   const FileEntry entry = files.Current();
-  if (!fs::Exists(path) || ReplaceExisting(context, entry, path)) PlaceEntry(context, entry, path);
+  InstallFault fault = InstallFault::None;
+  if (!fs::Exists(path) || ReplaceExisting(context, entry, path)) {
+    fault = PlaceEntry(context, entry, path);
+    // Whatever file is there gets the entry's times, as one written in place would.
+    if (fault != InstallFault::None) ApplyFileTimes(path, entry.fileTimes.View());
+  }
   if (IsComponentPath(path)) RegisterComponent(path);
-  return 1;
+  return fault;
 }
 
 }  // namespace lorvane::setup

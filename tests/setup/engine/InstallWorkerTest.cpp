@@ -102,6 +102,7 @@ TEST_F(InstallWorkerTest, ShowsEachEntryTheEstimateAndTheEnd) {
       "progress 1000",
       "stop animation",
       "wait 500",
+      "message " + Title() + " | 以下文件或注册表项未能写入:\r\nC:\\App\\vevove.exe (路径不存在)",
       "finish page",
   };
   EXPECT_EQ(view_.calls, expected);
@@ -152,6 +153,9 @@ TEST_F(InstallWorkerTest, EmptyPackageInEnglishWithOneFileType) {
       "progress 1000",
       "stop animation",
       "wait 500",
+      "message " + Title() +
+          " | The following files or registry entries were not written:\r\n"
+          "C:\\App\\vevove.exe (path not found)",
       "finish page",
   };
   EXPECT_EQ(view_.calls, expected);

@@ -34,6 +34,8 @@ TestStream OneMember(std::vector<std::uint8_t> data) {
   return stream;
 }
 
+int Decoded(const ExpandResult& result) { return result.Ok() ? 1 : 0; }
+
 class DecompressMemberTest : public ::testing::Test {
  protected:
   void SetUp() override { std::filesystem::create_directories(machine_.Host("C:\\out")); }
@@ -136,7 +138,11 @@ std::vector<EdgeCase> EdgeCases() {
       {"clear in the middle", [=] { return OneMember(clearInMiddle.End()); }, 0, 0, 1,
        clearInMiddle.expected},
       {"no data", [] { return OneMember({}); }, 0, 0, 1, ""},
-      {"data cut short", [] { return OneMember({0x80, 0x10, 0x48, 0x50}); }, 0, 0, 1, "AB"},
+      // Malformed data leaves no target: what it decodes to is not the file.
+      {"data cut short", [] { return OneMember({0x80, 0x10, 0x48, 0x50}); }, 0, 0, 0, std::nullopt},
+      {"code beyond the dictionary",
+       [] { return OneMember(CodeBits().Put(256, 9).Put(65, 9).Put(300, 9).Put(257, 9).Bytes()); },
+       0, 0, 0, std::nullopt},
   };
 }
 
@@ -148,7 +154,8 @@ TEST_F(DecompressMemberTest, EdgeCases) {
     WritePackage(stream);
     const std::int64_t length =
         c.storedLength != 0 ? c.storedLength : static_cast<std::int64_t>(stream.size());
-    EXPECT_EQ(DecompressMember(kPackage, kTarget, kOffset, length, c.memberIndex), c.result);
+    EXPECT_EQ(Decoded(DecompressMember(kPackage, kTarget, kOffset, length, c.memberIndex)),
+              c.result);
     EXPECT_EQ(Target(), c.target);
   }
 }
@@ -158,26 +165,26 @@ TEST_F(DecompressMemberTest, RejectedStreamLeavesAnExistingTargetAlone) {
   TestStream s = OneMember(Abab());
   s.version = 11;
   WritePackage(s.Bytes());
-  EXPECT_EQ(DecompressMember(kPackage, kTarget, kOffset, 1000, 0), 0);
+  EXPECT_EQ(Decoded(DecompressMember(kPackage, kTarget, kOffset, 1000, 0)), 0);
   EXPECT_EQ(Target(), "old contents");
 
   WritePackage(OneMember(Abab()).Bytes());  // an accepted one replaces it
-  EXPECT_EQ(DecompressMember(kPackage, kTarget, kOffset, 1000, 0), 1);
+  EXPECT_EQ(Decoded(DecompressMember(kPackage, kTarget, kOffset, 1000, 0)), 1);
   EXPECT_EQ(Target(), "ABAB");
 }
 
 TEST_F(DecompressMemberTest, FilesThatCannotBeOpenedGiveZero) {
-  EXPECT_EQ(DecompressMember(kPackage, kTarget, kOffset, 1000, 0), 0);  // no package
+  EXPECT_EQ(Decoded(DecompressMember(kPackage, kTarget, kOffset, 1000, 0)), 0);  // no package
   EXPECT_EQ(Target(), std::nullopt);
 
   WritePackage(OneMember(Abab()).Bytes());
-  EXPECT_EQ(DecompressMember(kPackage, kTarget, -1, 1000, 0), 0);  // offset before the file
-  EXPECT_EQ(DecompressMember(kPackage, kTarget, 1 << 20, 1000, 0), 0);  // beyond its end
-  EXPECT_EQ(DecompressMember(kPackage, "C:\\missing\\target.bin", kOffset, 1000, 0), 0);
+  EXPECT_EQ(Decoded(DecompressMember(kPackage, kTarget, -1, 1000, 0)), 0);  // before the file
+  EXPECT_EQ(Decoded(DecompressMember(kPackage, kTarget, 1 << 20, 1000, 0)), 0);  // beyond its end
+  EXPECT_EQ(Decoded(DecompressMember(kPackage, "C:\\missing\\target.bin", kOffset, 1000, 0)), 0);
 
   test::TestMachine::WriteHostFile(TargetHost(), "kept");
   ASSERT_TRUE(fs::SetAttributes(kTarget, fs::kAttrReadOnly));
-  EXPECT_EQ(DecompressMember(kPackage, kTarget, kOffset, 1000, 0), 0);
+  EXPECT_EQ(Decoded(DecompressMember(kPackage, kTarget, kOffset, 1000, 0)), 0);
   EXPECT_EQ(Target(), "kept");
 }
 
@@ -187,9 +194,9 @@ TEST_F(DecompressMemberTest, ProgressHookStepsByAHundredthOfTheCodedLength) {
   const std::vector<std::uint8_t> coded = seq.End();
   WritePackage(OneMember(coded).Bytes());
   std::vector<std::uint64_t> calls;
-  EXPECT_EQ(DecompressMember(kPackage, kTarget, kOffset, 1 << 20, 0,
-                             [&](std::uint64_t count) { calls.push_back(count); }),
-            1);
+  EXPECT_TRUE(DecompressMember(kPackage, kTarget, kOffset, 1 << 20, 0,
+                               [&](std::uint64_t count) { calls.push_back(count); })
+                  .Ok());
   EXPECT_EQ(Target(), seq.expected);
   const std::uint64_t step = coded.size() / 100;
   ASSERT_EQ(calls.size(), seq.expected.size() / step);
@@ -201,9 +208,9 @@ TEST_F(DecompressMemberTest, ProgressHookStepsByAHundredthOfTheCodedLength) {
   ASSERT_LE(small.End().size(), 1000u);
   WritePackage(OneMember(small.End()).Bytes());
   calls.clear();
-  EXPECT_EQ(DecompressMember(kPackage, kTarget, kOffset, 1 << 20, 0,
-                             [&](std::uint64_t count) { calls.push_back(count); }),
-            1);
+  EXPECT_TRUE(DecompressMember(kPackage, kTarget, kOffset, 1 << 20, 0,
+                               [&](std::uint64_t count) { calls.push_back(count); })
+                  .Ok());
   EXPECT_TRUE(calls.empty());
 }
 

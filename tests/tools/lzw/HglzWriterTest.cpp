@@ -59,9 +59,9 @@ TEST(HglzWriter, StreamsAreReadBackByTheInstaller) {
 
   test::TestMachine machine;
   test::TestMachine::WriteHostFile(machine.Host("C:\\pkg\\setup.exe"), "MZ" + stream);
-  ASSERT_EQ(setup::DecompressMember("C:\\pkg\\setup.exe", "C:\\WINDOWS\\Temp\\out.dat", 2,
-                                    static_cast<std::int64_t>(stream.size()), 0),
-            1);
+  ASSERT_TRUE(setup::DecompressMember("C:\\pkg\\setup.exe", "C:\\WINDOWS\\Temp\\out.dat", 2,
+                                      static_cast<std::int64_t>(stream.size()), 0)
+                  .Ok());
   EXPECT_TRUE(test::TestMachine::ReadHostFile(machine.Host("C:\\WINDOWS\\Temp\\out.dat")) ==
               std::string(data.begin(), data.end()));
 }
