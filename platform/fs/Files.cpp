@@ -46,9 +46,9 @@ std::optional<FileStatus> GetStatus(std::string_view path) {
 }
 
 bool Exists(std::string_view path) {
-  const auto host = ToHostPath(path);
-  if (!host) return false;
-  return HostEntryExists(*host) || Fail(kErrorFileNotFound);
+  const auto resolved = ResolveHostPath(path);
+  if (!resolved) return false;
+  return resolved->exists || Fail(kErrorFileNotFound);
 }
 
 std::uint32_t GetAttributes(std::string_view path) {

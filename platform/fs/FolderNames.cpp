@@ -63,23 +63,23 @@ std::optional<FolderNames::Folder> FolderNames::Read(const std::string& folder) 
   return read;
 }
 
-std::optional<std::string> FolderNames::Find(const std::string& folder, std::string_view gbkName) {
+FolderNames::Lookup FolderNames::Find(const std::string& folder, std::string_view gbkName) {
   const std::lock_guard lock(mutex_);
   const auto stamp = StampOf(folder);
-  if (!stamp) return std::nullopt;
+  if (!stamp) return {};
   auto kept = folders_.find(folder);
   if (kept == folders_.end() || kept->second.stamp != *stamp) {
     auto read = Read(folder);
     if (!read) {
       folders_.erase(folder);
-      return std::nullopt;
+      return {};
     }
     kept = folders_.insert_or_assign(folder, std::move(*read)).first;
   }
   const std::string prefix = Folded(gbkName) + '\0';
   const auto name = kept->second.names.lower_bound(prefix);
-  if (name == kept->second.names.end() || !name->starts_with(prefix)) return std::nullopt;
-  return name->substr(prefix.size());
+  if (name == kept->second.names.end() || !name->starts_with(prefix)) return {true, {}};
+  return {true, name->substr(prefix.size())};
 }
 
 template <typename Edit>

@@ -18,9 +18,13 @@ namespace lorvane::fs {
 
 class FolderNames {
  public:
+  struct Lookup {
+    bool folderRead = false;          // false: folder is missing or cannot be read
+    std::optional<std::string> name;  // nothing when no entry matches
+  };
   // The host name of the entry of folder whose GBK name equals gbkName ignoring ASCII case,
-  // the first in byte order when several do; nothing when none does or folder cannot be read.
-  std::optional<std::string> Find(const std::string& folder, std::string_view gbkName);
+  // the first in byte order when several do.
+  Lookup Find(const std::string& folder, std::string_view gbkName);
   // hostPath was just created (or removed) by this process.
   void NoteCreated(const std::filesystem::path& hostPath);
   void NoteRemoved(const std::filesystem::path& hostPath);

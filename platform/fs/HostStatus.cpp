@@ -29,15 +29,21 @@ std::uint32_t Attributes(bool folder, mode_t mode, const std::optional<StoredInf
 
 }  // namespace
 
-std::optional<std::filesystem::path> ToHostPath(std::string_view winPath) {
-  std::optional<std::filesystem::path> host;
+std::optional<ResolvedPath> ResolveHostPath(std::string_view winPath) {
+  std::optional<ResolvedPath> resolved;
   try {
-    host = Machine::Current().HostPath(winPath);
+    resolved = Machine::Current().Resolve(winPath);
   } catch (const std::exception&) {
-    host.reset();
+    resolved.reset();
   }
-  if (!host) SetLastError(kErrorPathNotFound);
-  return host;
+  if (!resolved) SetLastError(kErrorPathNotFound);
+  return resolved;
+}
+
+std::optional<std::filesystem::path> ToHostPath(std::string_view winPath) {
+  auto resolved = ResolveHostPath(winPath);
+  if (!resolved) return std::nullopt;
+  return std::move(resolved->host);
 }
 
 bool IsDriveRoot(std::string_view winPath) {

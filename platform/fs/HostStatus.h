@@ -21,6 +21,9 @@ inline constexpr std::uint32_t kSettableAttributes =
 // does not map or the machine cannot be opened.
 std::optional<std::filesystem::path> ToHostPath(std::string_view winPath);
 
+// The same with whether an entry stands at the host path, from the one look that mapped it.
+std::optional<ResolvedPath> ResolveHostPath(std::string_view winPath);
+
 // True for "X:\" and the paths that fold to it.
 bool IsDriveRoot(std::string_view winPath);
 

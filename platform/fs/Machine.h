@@ -13,6 +13,11 @@ namespace lorvane::fs {
 
 class FolderNames;
 
+struct ResolvedPath {
+  std::filesystem::path host;
+  bool exists = false;
+};
+
 enum class DriveType { NoRootDir, Fixed, Removable, Remote, CdRom, RamDisk };
 
 // "fixed", "removable", "remote", "cdrom", "ramdisk" and back.
@@ -56,6 +61,8 @@ class Machine {
   // never climb above the drive's root.
   // The names of folders are read once and kept while a folder is unchanged.
   std::optional<std::filesystem::path> HostPath(std::string_view winPath) const;
+  // The host path with whether an entry (a dangling link included) stands there.
+  std::optional<ResolvedPath> Resolve(std::string_view winPath) const;
   // A host file or folder that this process has just created or removed, for the kept names.
   void NoteCreated(const std::filesystem::path& hostPath) const;
   void NoteRemoved(const std::filesystem::path& hostPath) const;

@@ -22,8 +22,8 @@ constexpr int kNameAttempts = 100;
 // A short name of its own, whatever the length of the target's name.
 std::filesystem::path TemporaryName(const std::filesystem::path& folder) {
   static std::atomic<unsigned> counter{0};
-  return folder / ("~lorvane-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) +
-                   ".tmp");
+  static const std::string process = std::to_string(::getpid());
+  return folder / ("~lorvane-" + process + "-" + std::to_string(counter++) + ".tmp");
 }
 
 // A running program or an open file of the layer holds a shared lock on it; a running host

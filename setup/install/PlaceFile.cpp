@@ -51,9 +51,8 @@ InstallFault CopyStored(InstallContext& context, const FileEntry& entry,
                         fs::ReplacementFile& out) {
   fs::File& package = context.Package();
   if (!package.IsOpen()) return LastFileFault();
-  if (entry.packageOffset < 0 || entry.storedLength < 0 ||
-      package.Size() - entry.packageOffset < entry.storedLength)
-    return InstallFault::DataDamaged;
+  if (entry.packageOffset < 0 || entry.storedLength < 0) return InstallFault::DataDamaged;
+  // A package that ends inside the range gives fewer bytes.
   const std::int64_t copied =
       package.CopyRangeTo(out.Descriptor(), entry.packageOffset, entry.storedLength);
   if (copied < 0) return LastFileFault();
