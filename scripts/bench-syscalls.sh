@@ -18,8 +18,9 @@ build=$(realpath "$build")
 work=$(mktemp -d)
 trap '[ -n "${BENCH_KEEP:-}" ] || rm -rf "$work"' EXIT
 
-# The calls column of strace -c's total line.
-total_calls() { awk '$NF == "total" { print $4 }' "$1"; }
+# The calls of strace -c's table but futex: those are the threads of Qt's painting, which come
+# with the frames a run paints, not with its files.
+total_calls() { awk '$NF != "total" && $NF != "futex" && $4 ~ /^[0-9]+$/ { n += $4 } END { print n }' "$1"; }
 
 make_package() {  # N DIR
   local n=$1 dir=$2
@@ -33,7 +34,7 @@ make_package() {  # N DIR
     mkdir -p "$dir/files/$folder"
     if ((i % 2)); then cp "$dir/random.bin" "$dir/files/$folder/f$i.dat"
     else cp "$dir/text.txt" "$dir/files/$folder/f$i.dat"; fi
-    printf '[[files]]\nsource = "files/%s/f%d.dat"\nsubfolder = "%s"\ncompressed = %s\n' \
+    printf '[[files]]\nsource = "files/%s/f%d.dat"\nsubfolder = "%s"\nlogForUninstall = true\ncompressed = %s\n' \
       "$folder" "$i" "$folder" "$([ $((i % 2)) -eq 0 ] && echo true || echo false)" >> "$dir/manifest.toml"
   done
   "$build/bin/mkpackage" build "$dir/manifest.toml" -o "$dir/setup.exe" --stub "$build/bin/setup" >/dev/null
@@ -71,7 +72,7 @@ for n in 500 1000; do
 done
 
 per_file() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", (b - a) / 500 }'; }
-echo "system calls (strace -c -f), 500 and 1,000 files of 1 KiB, 100 a folder:"
+echo "system calls (strace -c -f, futex apart), 500 and 1,000 files of 1 KiB, 100 a folder:"
 printf '  install: %s and %s calls; per file %s (goal <= 15); cp -r per file %s\n' \
   "${install[500]}" "${install[1000]}" "$(per_file "${install[500]}" "${install[1000]}")" \
   "$(per_file "${cp[500]}" "${cp[1000]}")"

@@ -98,19 +98,20 @@ File& File::operator=(File&& other) noexcept {
 
 bool File::Open(std::string_view path, Mode mode, bool textMode) {
   Close();
-  const auto host = ToHostPath(path);
-  if (!host) return false;
-  const auto status = HostStatus(*host);
+  const auto resolved = ResolveHostPath(path);
+  if (!resolved) return false;
+  const std::filesystem::path& host = resolved->host;
+  const auto status = HostStatus(*resolved);
   if (status && (status->isFolder || (Writes(mode) && (status->attributes & kAttrReadOnly))))
     return Fail(kErrorAccessDenied);
   bool created = false;
-  UniqueFd fd = OpenHost(*host, mode, created);
-  if (!fd.Valid()) return Fail(OpenError(*host, errno));
-  if (created) NoteCreated(*host);
+  UniqueFd fd = OpenHost(host, mode, created);
+  if (!fd.Valid()) return Fail(OpenError(host, errno));
+  if (created) NoteCreated(host);
   struct stat st{};
   if (::fstat(fd.Get(), &st) != 0 || S_ISDIR(st.st_mode)) return Fail(kErrorAccessDenied);
   HoldShared(fd.Get());
-  if (Writes(mode)) MarkWritten(*host, created);
+  if (Writes(mode)) MarkWritten(host, created);
   if (mode == Mode::Append && ::lseek(fd.Get(), 0, SEEK_END) < 0) return Fail();
   fd_ = fd.Release();
   text_ = textMode;

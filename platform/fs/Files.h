@@ -42,6 +42,9 @@ struct FileStatus {
 // Status of a file or folder, nothing when it does not exist.
 std::optional<FileStatus> GetStatus(std::string_view path);
 bool Exists(std::string_view path);
+// The size GetStatus gives (of what a link points at), without reading the attributes; 0 for a
+// folder, nothing when nothing is there.
+std::optional<std::uint64_t> GetFileSize(std::string_view path);
 // GetFileAttributes: kInvalidAttributes when absent.
 std::uint32_t GetAttributes(std::string_view path);
 // SetFileAttributes: kAttrNormal (or 0) clears all; read-only also clears the host write bit.
@@ -61,6 +64,10 @@ bool RemoveFolder(std::string_view path);
 bool CopyFile(std::string_view source, std::string_view target, bool failIfExists);
 // DeleteFile: fails on a folder, a read-only file and a file held by a process.
 bool DeleteFile(std::string_view path);
+// SetAttributes(path, kAttrNormal) and then DeleteFile(path), as an uninstaller removes a file,
+// with one look at the file; size: its size as GetStatus gives it (0 when missing or a
+// folder). The result is DeleteFile's.
+bool ResetAndDeleteFile(std::string_view path, std::uint64_t& size);
 
 // Flushes to disk, once for each file system that holds one of the folders, what has been
 // written there (syncfs). Folders that do not exist are passed over.

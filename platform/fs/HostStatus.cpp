@@ -51,10 +51,12 @@ bool IsDriveRoot(std::string_view winPath) {
   return parts && parts->components.empty();
 }
 
-std::optional<HostInfo> ReadHostInfo(const std::filesystem::path& host) {
-  constexpr unsigned kMask = STATX_BASIC_STATS | STATX_BTIME;
-  struct statx sx{};
-  if (::statx(AT_FDCWD, host.c_str(), AT_SYMLINK_NOFOLLOW, kMask, &sx) != 0) return std::nullopt;
+namespace {
+
+constexpr unsigned kMask = STATX_BASIC_STATS | STATX_BTIME;
+
+// sx: what a statx of host without following a link gave.
+HostInfo InfoOf(const std::filesystem::path& host, struct statx sx) {
   HostInfo info;
   info.link = S_ISLNK(sx.stx_mode);
   // A link reads with what it points at; a dangling one with its own times.
@@ -81,8 +83,28 @@ std::optional<HostInfo> ReadHostInfo(const std::filesystem::path& host) {
   return info;
 }
 
+}  // namespace
+
+std::optional<HostInfo> ReadHostInfo(const std::filesystem::path& host) {
+  struct statx sx{};
+  if (::statx(AT_FDCWD, host.c_str(), AT_SYMLINK_NOFOLLOW, kMask, &sx) != 0) return std::nullopt;
+  return InfoOf(host, sx);
+}
+
+std::optional<HostInfo> ReadHostInfo(const ResolvedPath& resolved) {
+  if (!resolved.exists) return std::nullopt;
+  if (!resolved.seen) return ReadHostInfo(resolved.host);
+  return InfoOf(resolved.host, *resolved.seen);
+}
+
 std::optional<FileStatus> HostStatus(const std::filesystem::path& host) {
   auto info = ReadHostInfo(host);
+  if (!info) return std::nullopt;
+  return info->status;
+}
+
+std::optional<FileStatus> HostStatus(const ResolvedPath& resolved) {
+  auto info = ReadHostInfo(resolved);
   if (!info) return std::nullopt;
   return info->status;
 }

@@ -38,9 +38,12 @@ struct HostInfo {
 
 // Nothing when the file does not exist.
 std::optional<HostInfo> ReadHostInfo(const std::filesystem::path& host);
+// The same from a resolution, using what it saw of the entry.
+std::optional<HostInfo> ReadHostInfo(const ResolvedPath& resolved);
 // Status of a host file; a symbolic link as Files.h describes it. Nothing when it does not
 // exist.
 std::optional<FileStatus> HostStatus(const std::filesystem::path& host);
+std::optional<FileStatus> HostStatus(const ResolvedPath& resolved);
 // True when the host entry exists, a dangling link included (HostStatus has a value).
 bool HostEntryExists(const std::filesystem::path& host);
 

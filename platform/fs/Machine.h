@@ -1,6 +1,8 @@
 #pragma once
 // The machine: one host folder that stands for one Windows PC (its drives, registry and user
 // profile). Windows paths are GBK byte strings; host paths are UTF-8 std::filesystem paths.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -16,6 +18,9 @@ class FolderNames;
 struct ResolvedPath {
   std::filesystem::path host;
   bool exists = false;
+  // What the look that found the entry saw of it (a link as itself), when that look was a
+  // statx of the whole path.
+  std::optional<struct statx> seen;
 };
 
 enum class DriveType { NoRootDir, Fixed, Removable, Remote, CdRom, RamDisk };

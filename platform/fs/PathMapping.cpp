@@ -1,4 +1,5 @@
 // Windows paths of the machine to host paths and back.
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -12,9 +13,14 @@
 namespace lorvane::fs {
 namespace {
 
-bool EntryExists(const std::string& path) {
-  struct stat st{};
-  return ::lstat(path.c_str(), &st) == 0;
+// What the file functions need to know of an entry, in the one look that finds it.
+constexpr unsigned kSeenMask = STATX_BASIC_STATS | STATX_BTIME;
+
+bool EntryExists(const std::string& path, std::optional<struct statx>* seen = nullptr) {
+  struct statx sx{};
+  if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, kSeenMask, &sx) != 0) return false;
+  if (seen) *seen = sx;
+  return true;
 }
 
 // folder/name as std::filesystem::path's "/" writes it.
@@ -84,15 +90,18 @@ std::optional<ResolvedPath> Machine::Resolve(std::string_view winPath) const {
   std::string folder = root;
   for (std::size_t i = 0; i + 1 < names.size(); ++i) folder = Joined(std::move(folder), names[i]);
   const std::string exact = names.empty() ? folder : Joined(folder, names.back());
-  if (EntryExists(exact)) return ResolvedPath{exact, true};
+  if (ResolvedPath resolved{exact, true, {}}; EntryExists(exact, &resolved.seen)) return resolved;
   if (!names.empty()) {
     const auto last = names_->Find(folder, parts->components.back());
     if (last.folderRead) {
       // A name that folds alike is confirmed, as the kept names are only as fresh as a change
       // time can tell.
-      if (last.name && EntryExists(Joined(folder, *last.name)))
-        return ResolvedPath{Joined(folder, *last.name), true};
-      return ResolvedPath{exact, false};
+      ResolvedPath resolved{exact, false, {}};
+      if (last.name && EntryExists(Joined(folder, *last.name), &resolved.seen)) {
+        resolved.host = Joined(folder, *last.name);
+        resolved.exists = true;
+      }
+      return resolved;
     }
   }
   // A folder on the way is missing or named otherwise: walk name by name.
@@ -104,7 +113,9 @@ std::optional<ResolvedPath> Machine::Resolve(std::string_view winPath) const {
     existing = found.has_value();
     host = Joined(std::move(host), found ? *found : names[i]);
   }
-  return ResolvedPath{std::move(host), existing && EntryExists(host)};
+  ResolvedPath resolved{host, false, {}};
+  resolved.exists = existing && EntryExists(host, &resolved.seen);
+  return resolved;
 }
 
 void Machine::NoteCreated(const std::filesystem::path& hostPath) const {
