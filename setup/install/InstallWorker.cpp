@@ -73,7 +73,7 @@ class InstallRun {
   }
 
   void Begin() {
-    SetRemaining(remainingLabel_ + "...");
+    SetRemaining(copyingLabel_ + "...");
     view_.SetCopyingLine(Say("正在获取文件信息...", "Geting files information..."));
     for (const FileEntry& entry : settings_.fileList.Entries()) total_ += entry.storedLength;
     unit_ = static_cast<double>(total_) * 0.001;

@@ -77,7 +77,7 @@ TEST_F(InstallWorkerTest, ShowsEachEntryTheEstimateAndTheEnd) {
   const std::string shortened = Sys("C:\\...\\长的子文件夹名称\\第二层\\b.txt");
   EXPECT_EQ(shortened.size(), 36u);
   const std::vector<std::string> expected = {
-      "remaining 剩余时间:...",
+      "remaining 正在复制:...",  // the copying label until an estimate is there
       "copying 正在获取文件信息...",
       "wait 500",
       "copying 正在复制: C:\\App\\a.txt ",
@@ -140,7 +140,7 @@ TEST_F(InstallWorkerTest, EmptyPackageInEnglishWithOneFileType) {
   Run();
 
   const std::vector<std::string> expected = {
-      "remaining Left...",
+      "remaining 正在复制:...",
       "copying Geting files information...",
       "wait 500",
       "message " + Title() + " | Create file vevove.exe failure!",
