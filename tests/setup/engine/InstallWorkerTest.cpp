@@ -164,6 +164,18 @@ TEST_F(InstallWorkerTest, EmptyPackageInEnglishWithOneFileType) {
   EXPECT_EQ(reg.EnumKeys(Root::CurrentUser, "")->size(), 0u);
 }
 
+TEST(FailureListText, ListsTwentyAndCountsTheRest) {
+  std::vector<InstallFailure> failures(22, {"C:\\App\\a.dat", InstallFault::DiskFull});
+  failures[0] = {"HKEY_CLASSES_ROOT\\.dmo", InstallFault::RegistryDamaged};
+  const std::string english = FailureListText(failures, false);
+  EXPECT_TRUE(english.starts_with("The following files or registry entries were not written:\r\n"
+                                  "HKEY_CLASSES_ROOT\\.dmo (registry file damaged)\r\n"
+                                  "C:\\App\\a.dat (disk full)\r\n"));
+  EXPECT_TRUE(english.ends_with("C:\\App\\a.dat (disk full)\r\nand 2 more"));
+  const std::string chinese = text::GbkToUtf8(FailureListText({failures[1]}, true));
+  EXPECT_EQ(chinese, "以下文件或注册表项未能写入:\r\nC:\\App\\a.dat (磁盘已满)");
+}
+
 TEST(ProgramTitle, FileNameWithoutItsExtension) {
   EXPECT_EQ(ProgramTitle("C:\\Disk1\\Setup.exe"), "Setup");
   EXPECT_EQ(ProgramTitle("C:\\Disk1\\my.setup.exe"), "my.setup");
