@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-arphic-uming fonts-arphic-ukai fonts-dejavu-core
-  libsqlcipher-dev libtomlplusplus-dev nlohmann-json3-dev
+  libsqlcipher-dev libtomlplusplus-dev nlohmann-json3-dev zlib1g-dev
   libtiff-dev liblnk-utils strace
 )
 

@@ -13,19 +13,29 @@ namespace {
 // Members longer than this report progress, in steps of 1/100 of their coded length.
 constexpr std::uint32_t kProgressThreshold = 1000;
 
-ExpandResult DecodeInto(FileByteSource& source, std::uint32_t dataLength,
+ExpandResult DecodeInto(FileByteSource& source, const HglzMember& member,
                         const LzwDecoder::WriteBytes& write,
                         const DecompressProgressHook& progressHook) {
+  const std::uint32_t dataLength = member.dataLength;
   const bool withHook = progressHook && dataLength > kProgressThreshold;
+  CheckSum sum;
+  const LzwDecoder::WriteBytes checked = [&](std::span<const std::uint8_t> bytes) {
+    sum.Add(bytes);
+    return write(bytes);
+  };
   LzwDecoder decoder;
   decoder.Decode(
-      dataLength, [&](std::span<std::uint8_t> chunk) { return source.Read(chunk); }, write,
-      withHook ? progressHook : LzwDecoder::ProgressHook{}, withHook ? dataLength / 100 : 0);
+      dataLength, [&](std::span<std::uint8_t> chunk) { return source.Read(chunk); },
+      member.check ? checked : write, withHook ? progressHook : LzwDecoder::ProgressHook{},
+      withHook ? dataLength / 100 : 0);
   ExpandResult result{ExpandOutcome::Expanded, decoder.StopReason(), decoder.OutputCount()};
   if (result.stop == LzwStop::WriteFailed) {
     result.outcome = ExpandOutcome::WriteFailed;
   } else if (result.stop != LzwStop::EndCode) {
     result.outcome = ExpandOutcome::Damaged;
+  } else if (member.check && sum.Value() != *member.check) {
+    result.outcome = ExpandOutcome::Damaged;
+    result.checkFailed = true;
   }
   return result;
 }
@@ -47,10 +57,13 @@ ExpandResult ExpandMember(fs::File& package, std::int64_t offset, std::int64_t s
                           const DecompressProgressHook& progressHook) {
   if (storedLength < hglz::kMinStreamLength || !package.IsOpen() || offset < 0) return {};
   FileByteSource source(package, offset, storedLength);
-  const auto dataLength = FindHglzMember(source, memberIndex);
-  if (!dataLength) return {};
-  if (*dataLength == 0) return {ExpandOutcome::Expanded};
-  return DecodeInto(source, *dataLength, write, progressHook);
+  const auto member = FindHglzMember(source, memberIndex);
+  if (!member) return {};
+  if (member->dataLength == 0) {
+    const bool sound = !member->check || *member->check == MemberCheck{};
+    return {sound ? ExpandOutcome::Expanded : ExpandOutcome::Damaged, LzwStop::EndCode, 0, !sound};
+  }
+  return DecodeInto(source, *member, write, progressHook);
 }
 
 ExpandResult DecompressMember(std::string_view packagePath, std::string_view targetPath,

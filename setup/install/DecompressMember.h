@@ -21,7 +21,7 @@ using DecompressProgressHook = std::function<void(std::uint64_t outputCount)>;
 enum class ExpandOutcome {
   Expanded,     // the member decoded to its end code
   Refused,      // storedLength below 38, a header check failed, or the package cannot be read
-  Damaged,      // the coded data is malformed (see stop)
+  Damaged,      // the coded data is malformed (see stop), or the member's check fails
   WriteFailed,  // the sink refused bytes (fs::LastError() tells why for a file)
 };
 
@@ -29,12 +29,14 @@ struct ExpandResult {
   ExpandOutcome outcome = ExpandOutcome::Refused;
   LzwStop stop = LzwStop::EndCode;  // why the decoder stopped, when it ran
   std::uint64_t outputCount = 0;
+  bool checkFailed = false;  // decoded to its end code, but not to its length and CRC-32
 
   bool Ok() const { return outcome == ExpandOutcome::Expanded; }
 };
 
 // Reads the stream at offset of packagePath (a Windows path) and hands member memberIndex,
-// decoded, to write.
+// decoded, to write. A member that carries a check (MemberCheck.h) is Expanded only when
+// its decoded bytes match it.
 ExpandResult ExpandMember(std::string_view packagePath, std::int64_t offset,
                           std::int64_t storedLength, std::uint32_t memberIndex,
                           const LzwDecoder::WriteBytes& write,

@@ -1,5 +1,6 @@
 #include "setup/install/InstallWorker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -23,6 +24,8 @@ constexpr int kRemainingLabel = 2;
 constexpr std::uint32_t kPause = 500;
 constexpr std::size_t kCopyingPathLength = 36;
 constexpr int kProgressEnd = 1000;
+// A box stays readable: the failures beyond these are counted, not listed.
+constexpr std::size_t kMaxListedFailures = 20;
 
 using RightClick = InstallFault (*)(std::string_view programPath, std::string_view menuText);
 
@@ -74,7 +77,7 @@ class InstallRun {
   }
 
   void Begin() {
-    SetRemaining(remainingLabel_ + "...");
+    SetRemaining(copyingLabel_ + "...");
     view_.SetCopyingLine(Say("正在获取文件信息...", "Geting files information..."));
     for (const FileEntry& entry : settings_.fileList.Entries()) total_ += entry.storedLength;
     unit_ = static_cast<double>(total_) * 0.001;
@@ -174,8 +177,13 @@ std::string FailureListText(const std::vector<InstallFailure>& failures, bool ch
   std::string text =
       chinese ? text::Sys("以下文件或注册表项未能写入:")
               : std::string("The following files or registry entries were not written:");
-  for (const InstallFailure& failure : failures)
-    text += "\r\n" + failure.path + " (" + FaultText(failure.fault, chinese) + ")";
+  const std::size_t listed = std::min(failures.size(), kMaxListedFailures);
+  for (std::size_t i = 0; i < listed; ++i)
+    text += "\r\n" + failures[i].path + " (" + FaultText(failures[i].fault, chinese) + ")";
+  if (const std::size_t more = failures.size() - listed; more > 0) {
+    text += chinese ? text::Sys("\r\n另有 ") + std::to_string(more) + text::Sys(" 项")
+                    : "\r\nand " + std::to_string(more) + " more";
+  }
   return text;
 }
 

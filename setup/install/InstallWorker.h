@@ -23,7 +23,7 @@ struct InstallFailure {
 // with its reason just before the finish page. Returns those failures.
 std::vector<InstallFailure> RunInstall(InstallContext& context, InstallView& view);
 
-// The text of that message box, in GBK.
+// The text of that message box, in GBK: the first 20 failures and how many more there are.
 std::string FailureListText(const std::vector<InstallFailure>& failures, bool chinese);
 
 }  // namespace lorvane::setup

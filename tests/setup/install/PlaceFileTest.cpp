@@ -1,8 +1,11 @@
 #include "setup/install/PlaceFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -300,6 +303,17 @@ TEST_F(PlaceFileTest, WhatStandsInTheWayIsReported) {
   std::filesystem::create_directories(machine_.Host("C:\\App\\bin\\dir.dat\\sub"));
   EXPECT_EQ(Place(Add("dir.dat", kOverwriteCopy, "new")), InstallFault::AccessDenied);
   EXPECT_TRUE(std::filesystem::is_directory(machine_.Host("C:\\App\\bin\\dir.dat\\sub")));
+  // An immutable file, where the host file system has the flag.
+  Existing("locked.dat", "old");
+  const int fd = open(machine_.Host("C:\\App\\bin\\locked.dat").c_str(), O_RDONLY);
+  int flags = FS_IMMUTABLE_FL;
+  if (fd >= 0 && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0) {
+    EXPECT_EQ(Place(Add("locked.dat", kOverwriteCopy, "new")), InstallFault::AccessDenied);
+    EXPECT_EQ(Read("locked.dat"), "old");
+    flags = 0;
+    ioctl(fd, FS_IOC_SETFLAGS, &flags);
+  }
+  if (fd >= 0) close(fd);
   // 100 Chinese characters: 200 bytes here, 300 in the host's UTF-8, more than a host name holds.
   std::string longName;
   for (int i = 0; i < 100; ++i) longName += text::Sys("长");

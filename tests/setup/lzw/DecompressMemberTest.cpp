@@ -173,6 +173,40 @@ TEST_F(DecompressMemberTest, RejectedStreamLeavesAnExistingTargetAlone) {
   EXPECT_EQ(Target(), "ABAB");
 }
 
+// A stream with the check marker: ABAB decodes only when its length and CRC-32 match; without
+// the marker the same bytes are not looked at, as in the streams of other builders.
+TEST_F(DecompressMemberTest, MembersAreCheckedWhenTheStreamCarriesTheMarker) {
+  const auto stream = [](bool marker, std::uint32_t length, std::uint32_t crc) {
+    TestStream s = OneMember(Abab());
+    if (marker) s.unread = {'C', 'R', 'C', '3', '2', 1};
+    for (int i = 0; i < 4; ++i) {
+      s.members[0].unread[i] = static_cast<std::uint8_t>(length >> (8 * i));
+      s.members[0].unread[4 + i] = static_cast<std::uint8_t>(crc >> (8 * i));
+    }
+    return s.Bytes();
+  };
+  constexpr std::uint32_t kCrc = 0x0042E712;  // CRC-32 of "ABAB"
+  const struct {
+    const char* name;
+    std::string stream;
+    bool decoded;
+  } cases[] = {
+      {"matching check", stream(true, 4, kCrc), true},
+      {"other CRC-32", stream(true, 4, kCrc ^ 1), false},
+      {"other length", stream(true, 5, kCrc), false},
+      {"no marker, any bytes", stream(false, 77, 0xDEADBEEF), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestMachine::WriteHostFile(TargetHost(), "old contents");
+    WritePackage(c.stream);
+    const ExpandResult result = DecompressMember(kPackage, kTarget, kOffset, 1000, 0);
+    EXPECT_EQ(result.Ok(), c.decoded);
+    EXPECT_EQ(result.checkFailed, !c.decoded);
+    EXPECT_EQ(Target(), c.decoded ? "ABAB" : "old contents");
+  }
+}
+
 TEST_F(DecompressMemberTest, FilesThatCannotBeOpenedGiveZero) {
   EXPECT_EQ(Decoded(DecompressMember(kPackage, kTarget, kOffset, 1000, 0)), 0);  // no package
   EXPECT_EQ(Target(), std::nullopt);
