@@ -24,6 +24,10 @@ cp demo/files/DB/DB.WMX "$stage/files/DB/"
 cp "$build/demo/bin/Lorvane.exe" "$stage/files/Lorvane.exe"
 sed 's/$/\r/' demo/files/readme.txt | iconv -f UTF-8 -t GBK > "$stage/files/readme.txt"
 
+# The backup tool, installed beside the program, without its debug information.
+[ -x "$build/bin/Vostal" ] || { echo "demo-package: $build/bin/Vostal is not built" >&2; exit 1; }
+objcopy --strip-debug "$build/bin/Vostal" "$stage/files/Vostal.exe"
+
 "$build/bin/mkpackage" build "$stage/manifest.toml" -o "$package" --stub "$build/bin/setup" >&2
 chmod +x "$package"
 echo "$package"

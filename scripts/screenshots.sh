@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Saves a PNG of every window of the demo wizard into docs/screenshots/: the splash with its
 # preparing box, pages 1 to 5 with the side panel, the cancel question and the overwrite
-# question, each as a user sees it (title bar, frame, and the windows it owns at their places).
+# question, each as a user sees it (title bar, frame, and the windows it owns at their places);
+# then Vostal's window and its backup and restore questions.
 # The full-screen background window behind the wizard is not among them: it is never the active
 # window, and a shot pictures only the active window and the windows it owns. Builds what it
 # needs with the default preset (SCREENSHOTS_BUILD_DIR=dir builds into another folder with the
@@ -12,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build="${SCREENSHOTS_BUILD_DIR:-}"
-targets=(--target setup mkpackage lorvane-machine demo_lorvane)
+targets=(--target setup mkpackage lorvane-machine demo_lorvane Vostal)
 if [ -z "$build" ]; then
   build=build
   cmake --preset default >/dev/null
@@ -41,6 +42,9 @@ mkdir -p "$work/first"
 mv "$work/shots/"*.png "$work/first/"
 walk --reinstall
 mv "$work/shots/question-overwrite.png" "$work/first/"
+
+# Vostal's window and its two questions, in the installed demo.
+LORVANE_MACHINE="$work/machine" bash scripts/demo-backup.sh "$build" "$work/first" >/dev/null
 
 mkdir -p docs/screenshots
 rm -f docs/screenshots/*.png
