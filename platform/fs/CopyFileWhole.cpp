@@ -46,9 +46,15 @@ bool ReadWriteCopy(int in, int out) {
 // In the kernel where the file systems allow it (no copy through our memory), else through
 // one fixed buffer.
 bool CopyBytes(int in, int out) {
+  off_t written = 0;
   for (bool first = true;; first = false) {
     const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, kChunk, 0);
-    if (n > 0) continue;
+    if (n > 0) {
+      // The disk starts on each chunk at once, so the flush at the end has little left to do.
+      ::sync_file_range(out, written, n, SYNC_FILE_RANGE_WRITE);
+      written += n;
+      continue;
+    }
     if (n == 0) return true;
     if (errno == EINTR) continue;
     if (first && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP))
