@@ -43,7 +43,8 @@ struct Copy {
   long maxRssKiB = 0;
 };
 
-// One press of a button in the window at `folder` (a Windows path), answered Yes.
+// One press of a button in the window at `folder` (a Windows path), answered Yes. RunSetup
+// runs any program of the layer under a script and times its log lines.
 Copy RunVostal(const sfs::path& program, const sfs::path& machine, const sfs::path& work,
                const std::string& folder, const std::string& button, const std::string& done) {
   const bench::SetupRun run = bench::RunSetup(
