@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# After the demo is installed: shows what the front end reads, re-links it to a second back end
+# (a branch's books, C:\分店账套\DB.WMX) through Quarnel's window, played by the automation, and
+# shows what the front end reads now:
+#   scripts/demo-relink.sh BUILD_DIR APP_FOLDER [SHOT_DIR]
+# APP_FOLDER is the install folder as a Windows path; pictures of the windows go to SHOT_DIR.
+# Without a display (or with QT_QPA_PLATFORM=offscreen) the windows play offscreen.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:?usage: demo-relink.sh BUILD_DIR APP_FOLDER [SHOT_DIR]}"
+app="${2:?usage: demo-relink.sh BUILD_DIR APP_FOLDER [SHOT_DIR]}"
+shots="${3:-}"
+machine="$build/bin/lorvane-machine"
+app_host=$("$machine" path "$app")
+second='C:\分店账套\DB.WMX'
+second_host=$("$machine" path "$second")
+work="$build/demo/relink"
+rm -rf "$work"
+mkdir -p "$work"
+
+platform="${QT_QPA_PLATFORM:-}"
+if { [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; } || [ "$platform" = offscreen ]; then
+  platform=offscreen
+fi
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+
+# Runs an installed program under the automation script $1; its UI log follows its output.
+play() {
+  local script="$1" program="$2" status=0
+  rm -f "$work/ui.log"
+  LORVANE_UI_SCRIPT="$script" LORVANE_UI_LOG="$work/ui.log" QT_QPA_PLATFORM="$platform" \
+    QT_LOGGING_RULES="default.warning=false" "$app_host/$program" 2>"$work/stderr.txt" || status=$?
+  sed 's/^/   /' "$work/ui.log"
+  if [ "$status" -ne 0 ]; then
+    cat "$work/stderr.txt" >&2
+    echo "demo: $program ended with status $status (log: $work/ui.log)" >&2
+    exit "$status"
+  fi
+}
+
+front_end() {
+  local name="$1"
+  {
+    [ -n "$shots" ] && echo "shot $shots/$name.png"
+    echo "close"
+  } > "$work/front.txt"
+  play "$work/front.txt" Lorvane.exe
+}
+
+echo "== What the front end reads (Lorvane.exe)"
+front_end lorvane-front-end
+
+if [ ! -e "$second_host" ]; then
+  mkdir -p "$(dirname "$second_host")"
+  cp "$build/demo/databases/second/DB.WMX" "$second_host"
+fi
+echo
+echo "== Re-linking the front end to $second with Quarnel.exe"
+{
+  [ -n "$shots" ] && echo "shot $shots/quarnel.png"
+  echo "click Com_back"
+  [ -n "$shots" ] && echo "shot $shots/quarnel-browse.png"
+  echo "choose $second"
+  [ -n "$shots" ] && echo "shot $shots/quarnel-chosen.png"
+  echo "click Command1"
+  [ -n "$shots" ] && echo "shot $shots/quarnel-linked.png"
+  echo "click 1"
+  echo "close"
+} > "$work/quarnel.txt"
+play "$work/quarnel.txt" Quarnel.exe
+printf '   Net: %s\n' "$(iconv -f GBK -t UTF-8 "$app_host/Net" | tr -d '\r')"
+
+echo
+echo "== What the front end reads now"
+front_end lorvane-front-end-relinked
