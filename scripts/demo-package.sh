@@ -4,8 +4,8 @@
 # stages demo/ into BUILD_DIR/demo/stage with the built program as files/Lorvane.exe, the built
 # front end files/Lorvane.mde and back end files/DB/DB.WMX, and the readme and Quarnel.ini in
 # GBK with CR LF (the product's own code page), then writes BUILD_DIR/demo/setup-lorvane.exe
-# with mkpackage, the setup program as its stub. The build folder must hold setup, mkpackage,
-# demo_lorvane and the demo's databases already.
+# with mkpackage, the setup program as its stub, and Quarnel as files/Quarnel.exe. The build
+# folder must hold setup, mkpackage, Quarnel, demo_lorvane and the demo's databases already.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
@@ -13,7 +13,8 @@ stage="$build/demo/stage"
 package="$build/demo/setup-lorvane.exe"
 
 databases="$build/demo/databases"
-for program in "$build/bin/setup" "$build/bin/mkpackage" "$build/demo/bin/Lorvane.exe"; do
+for program in "$build/bin/setup" "$build/bin/mkpackage" "$build/demo/bin/Lorvane.exe" \
+               "$build/bin/Quarnel"; do
   [ -x "$program" ] || { echo "demo-package: $program is not built" >&2; exit 1; }
 done
 for file in "$databases/Lorvane.mde" "$databases/DB/DB.WMX"; do
@@ -27,6 +28,9 @@ cp demo/pictures/side.png demo/pictures/splash.png demo/pictures/background.png 
    demo/pictures/lorvane.ico "$stage/pictures/"
 cp "$databases/DB/DB.WMX" "$stage/files/DB/"
 cp "$databases/Lorvane.mde" "$build/demo/bin/Lorvane.exe" "$stage/files/"
+cp "$build/bin/Quarnel" "$stage/files/Quarnel.exe"
+# The shipped programs carry no debug information (it is most of their size).
+strip --strip-debug "$stage/files/Lorvane.exe" "$stage/files/Quarnel.exe"
 for text in readme.txt Quarnel.ini; do
   sed 's/$/\r/' "demo/files/$text" | iconv -f UTF-8 -t GBK > "$stage/files/$text"
 done

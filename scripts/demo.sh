@@ -83,6 +83,12 @@ echo
 echo "== Registry: HKEY_CURRENT_USER\\Software\\Lorvane"
 "$machine" reg export 'HKEY_CURRENT_USER\Software\Lorvane' | tr -d '\r' | sed '/^$/d; s/^/   /'
 
+# The front end and its back ends: what it reads, a re-link through Quarnel, what it reads now.
+if [ -e "$app_host/Quarnel.exe" ]; then
+  echo
+  bash scripts/demo-relink.sh "$build" "$app" "$shots"
+fi
+
 echo
 echo "== Machine: $("$machine" init | sed -n 's/^machine: //p')"
 if [ -n "$shots" ]; then

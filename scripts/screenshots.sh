@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build="${SCREENSHOTS_BUILD_DIR:-}"
-targets=(--target setup mkpackage lorvane-machine demo_lorvane demo_database_files)
+targets=(--target setup mkpackage lorvane-machine Quarnel demo_lorvane demo_database_files)
 if [ -z "$build" ]; then
   build=build
   cmake --preset default >/dev/null

@@ -42,8 +42,7 @@ class StockWindow : public ui::Dialog {
 class FrontEndApp : public ui::Application {
  protected:
   bool InitInstance() override {
-    const std::string self = fs::ModuleFileName();
-    const std::string folder = self.substr(0, text::FindLast(self, '\\'));
+    const std::string folder = fs::ModuleFolder();
     const link::PasswordSetting setting = link::ReadPasswordSetting(folder);
     try {
       if (!setting.password) throw db::DbError(db::DbErrorKind::Engine, setting.failure);
