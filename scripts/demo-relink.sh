@@ -66,6 +66,10 @@ echo
 echo "== Re-linking the front end to $target with Quarnel.exe"
 {
   [ -n "$shots" ] && echo "shot $shots/quarnel.png"
+  # Linking before a back end is chosen only asks for one.
+  echo "click Command1"
+  [ -n "$shots" ] && echo "shot $shots/quarnel-nothing-chosen.png"
+  echo "click 1"
   echo "click Com_back"
   [ -n "$shots" ] && echo "shot $shots/quarnel-browse.png"
   echo "choose $target"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Saves a PNG of every window of the demo wizard into docs/screenshots/: the splash with its
 # preparing box, pages 1 to 5 with the side panel, the cancel question and the overwrite
-# question, each as a user sees it (title bar, frame, and the windows it owns at their places).
+# question, each as a user sees it (title bar, frame, and the windows it owns at their places);
+# then the installed front end, Quarnel's window, its open-file dialog and messages, and the
+# front end after the re-link.
 # The full-screen background window behind the wizard is not among them: it is never the active
 # window, and a shot pictures only the active window and the windows it owns. Builds what it
 # needs with the default preset (SCREENSHOTS_BUILD_DIR=dir builds into another folder with the
@@ -41,6 +43,12 @@ mkdir -p "$work/first"
 mv "$work/shots/"*.png "$work/first/"
 walk --reinstall
 mv "$work/shots/question-overwrite.png" "$work/first/"
+
+# Then the front end, Quarnel's window and messages, and the front end after the re-link.
+mkdir -p "$work/relink"
+LORVANE_MACHINE="$work/machine" XDG_RUNTIME_DIR="$work/xdg" QT_QPA_PLATFORM=offscreen \
+  bash scripts/demo-relink.sh "$build" 'C:\Program Files\Lorvane' "$work/relink" >/dev/null
+mv "$work/relink/"*.png "$work/first/"
 
 mkdir -p docs/screenshots
 rm -f docs/screenshots/*.png
