@@ -3,14 +3,15 @@
 #include <string>
 
 #include "platform/fs/Machine.h"
-#include "platform/registry/AtomicFile.h"
+#include "platform/fs/ReplacementFile.h"
 
 namespace lorvane::link {
 
 bool WriteNetFile(std::string_view ownFolder, std::string_view backPath) {
   const auto host = fs::Machine::Current().HostPath(std::string(ownFolder) + "\\Net");
-  std::string error;
-  return host && registry::ReplaceFileAtomically(*host, std::string(backPath) + "\r\n", error);
+  if (!host) return false;
+  fs::ReplacementFile net(*host);
+  return net.Valid() && net.Write(std::string(backPath) + "\r\n") && net.Commit();
 }
 
 }  // namespace lorvane::link

@@ -27,13 +27,17 @@ cp demo/manifest.toml demo/license.txt "$stage/"
 cp demo/pictures/side.png demo/pictures/splash.png demo/pictures/background.png \
    demo/pictures/lorvane.ico "$stage/pictures/"
 cp "$databases/DB/DB.WMX" "$stage/files/DB/"
-cp "$databases/Lorvane.mde" "$build/demo/bin/Lorvane.exe" "$stage/files/"
-cp "$build/bin/Quarnel" "$stage/files/Quarnel.exe"
-# The shipped programs carry no debug information (it is most of their size).
-strip --strip-debug "$stage/files/Lorvane.exe" "$stage/files/Quarnel.exe"
+cp "$databases/Lorvane.mde" "$stage/files/"
+# The front end program and Quarnel, without their debug information (most of their size).
+objcopy --strip-debug "$build/demo/bin/Lorvane.exe" "$stage/files/Lorvane.exe"
+objcopy --strip-debug "$build/bin/Quarnel" "$stage/files/Quarnel.exe"
 for text in readme.txt Quarnel.ini; do
   sed 's/$/\r/' "demo/files/$text" | iconv -f UTF-8 -t GBK > "$stage/files/$text"
 done
+
+# The backup tool, installed beside the program, without its debug information.
+[ -x "$build/bin/Vostal" ] || { echo "demo-package: $build/bin/Vostal is not built" >&2; exit 1; }
+objcopy --strip-debug "$build/bin/Vostal" "$stage/files/Vostal.exe"
 
 "$build/bin/mkpackage" build "$stage/manifest.toml" -o "$package" --stub "$build/bin/setup" >&2
 chmod +x "$package"

@@ -3,10 +3,12 @@
 #include <functional>
 
 #include "link-tool/LinkProcedure.h"
+#include "link-tool/NetFile.h"
 #include "platform/db/DBEngine.h"
 #include "platform/text/Gbk.h"
 #include "platform/ui/WinDefs.h"
 #include "tests/link-tool/LinkFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace lorvane::link {
 namespace {
@@ -163,14 +165,19 @@ TEST_F(LinkProcedureTest, NetNotWritableLeavesTheSettingsRowsAsTheyWere) {
   EXPECT_EQ(Connects({"stock"}), std::vector<std::string>{SecondConnect()});  // stays re-linked
 }
 
+// Net is replaced whole: a write that fails half way (a full disk) leaves the old file as it was.
 TEST_F(LinkProcedureTest, AFailedNetWriteKeepsTheOldNetWhole) {
-  MakeApp({.listed = {"stock"}, .linked = {"stock"}, .settingsRows = {"old"}});
-  ASSERT_EQ(Run(kFirst, ui::MB_ICONINFORMATION), "成功连接服务器数据库!");
-  // The new content is written beside Net first; here that place is taken by a folder.
-  std::filesystem::create_directories(NetHost().string() + ".new/x");
-  Run(kSecond, ui::MB_ICONSTOP);
+  test::TestMachine::WriteHostFile(NetHost(), Gbk(kFirst) + "\r\n");
+  {
+    test::FileSizeLimit limit(8);
+    EXPECT_FALSE(WriteNetFile(Sys(kApp), Sys(kSecond)));
+  }
   EXPECT_EQ(test::TestMachine::ReadHostFile(NetHost()), Gbk(kFirst) + "\r\n");
-  EXPECT_EQ(SettingsRows(), std::vector<std::string>{kFirst});
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(NetHost().parent_path()),
+                          std::filesystem::directory_iterator()),
+            1);  // nothing left beside it
+  EXPECT_TRUE(WriteNetFile(Sys(kApp), Sys(kSecond)));
+  EXPECT_EQ(test::TestMachine::ReadHostFile(NetHost()), Gbk(kSecond) + "\r\n");
 }
 
 }  // namespace
