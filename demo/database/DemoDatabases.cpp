@@ -102,7 +102,9 @@ int main(int argc, char** argv) {
   }
   std::ifstream iniFile(argv[1], std::ios::binary);
   const std::string ini((std::istreambuf_iterator<char>(iniFile)), std::istreambuf_iterator<char>());
-  const std::optional<std::string> password = lorvane::link::IniValue(ini, "Database", "Password");
+  // The source file is UTF-8; the layer takes GBK.
+  std::optional<std::string> password = lorvane::link::IniValue(ini, "Database", "Password");
+  if (password) password = Sys(*password);
   if (!iniFile || !password || password->empty()) {
     std::cerr << "demo_databases: no [Database] Password= in " << argv[1] << "\n";
     return 1;

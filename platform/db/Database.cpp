@@ -58,20 +58,37 @@ TableDefCollection& Database::TableDefs() {
   return *tableDefs_;
 }
 
+// Looked up in the file, not in TableDefs(): tables made since are found, and references into
+// the collection stay valid.
 Recordset Database::OpenRecordset(std::string_view tableName) {
-  TableDef& def = TableDefs()[tableName];
-  if (def.IsLinked()) return ReadLinked(def);
-  Statement select(Handle(), "SELECT * FROM " + QuoteName(def.Name()));
-  return Recordset(select, def.Name());
+  if (std::optional<std::string> local = FindTable(Handle(), tableName)) {
+    Statement select(Handle(), "SELECT * FROM " + QuoteName(*local));
+    return Recordset(select, *local);
+  }
+  std::optional<TableDef> def;
+  if (HasLinkedTables(Handle())) {
+    Statement linked(Handle(), "SELECT name, connect, source_table FROM " +
+                                   QuoteName(kLinkedTables) + " WHERE name = ?");
+    linked.Bind(1, tableName);
+    if (linked.Step())
+      def = TableDef(db_, linked.Column(0).value_or(""), linked.Column(1).value_or(""),
+                     linked.Column(2).value_or(""), true);
+  }
+  // The lookup has ended here: a statement still running would keep the back end attached.
+  if (def) return ReadLinked(*def);
+  throw DbError(DbErrorKind::NoSuchTable,
+                text::Sys("数据库中没有表 ") + std::string(tableName) + text::Sys(" 的定义."));
 }
 
 // The main database has been read by now (its definitions), so the attached file is keyed as
 // asked and never created plain.
 Recordset Database::ReadLinked(const TableDef& def) {
   const ConnectText parsed = ParseConnectText(def.Connect());
+  if (parsed.database.empty())
+    throw DbError(DbErrorKind::BadConnect, text::Sys("表 ") + def.Name() +
+                                               text::Sys(" 的连接字符串中没有数据库文件."));
   const std::string quotedPath = "'" + parsed.database + "'";
-  const std::optional<std::filesystem::path> host =
-      parsed.database.empty() ? std::nullopt : fs::Machine::Current().HostPath(parsed.database);
+  const std::optional<std::filesystem::path> host = fs::Machine::Current().HostPath(parsed.database);
   std::error_code ec;
   if (!host || !std::filesystem::is_regular_file(*host, ec))
     throw DbError(DbErrorKind::MissingFile, text::Sys("表 ") + def.Name() +
@@ -81,7 +98,8 @@ Recordset Database::ReadLinked(const TableDef& def) {
   try {
     attachment.Attach(*host, parsed.password);
     source = FindTable(Handle(), def.SourceTableName(), kLinkSchema);
-  } catch (const DbError&) {
+  } catch (const DbError& e) {
+    if (e.Kind() != DbErrorKind::NotOpenable) throw;
     throw DbError(DbErrorKind::NotOpenable, text::Sys("无法打开数据库文件 ") + quotedPath +
                                                 text::Sys(": 密码不对, 或者不是数据库文件."));
   }
@@ -98,8 +116,7 @@ TableDef Database::CreateTableDef(std::string_view name, std::string_view source
 }
 
 long long Database::Execute(std::string_view sqlGbk, const std::vector<std::string>& params) {
-  Exec(Handle(), sqlGbk, params);
-  return sqlite3_changes(Handle().Get());
+  return Exec(Handle(), sqlGbk, params);
 }
 
 void Database::Close() {

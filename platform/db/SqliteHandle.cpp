@@ -45,8 +45,9 @@ std::shared_ptr<SqliteHandle> SqliteHandle::Open(std::string_view winPath,
     throw DbError(DbErrorKind::NotOpenable,
                   text::Sys("无法打开数据库文件 ") + Quoted(path) + ": " + handle->LastMessage());
   sqlite3_extended_result_codes(raw, 1);
-  if (!password.empty() &&
-      sqlite3_key(raw, password.data(), static_cast<int>(password.size())) != SQLITE_OK)
+  // The key is the password's UTF-8 bytes, like every other text of the file.
+  const std::string key = text::GbkToUtf8(password);
+  if (!key.empty() && sqlite3_key(raw, key.data(), static_cast<int>(key.size())) != SQLITE_OK)
     throw DbError(DbErrorKind::Engine, text::Sys("无法设置数据库密码: ") + Quoted(path) + ".");
   // The first read decides whether the key fits; a new file gets its first (keyed) page.
   const char* probe = create ? "PRAGMA user_version = 1" : "SELECT count(*) FROM sqlite_master";
@@ -89,7 +90,9 @@ bool Statement::Step() {
   const int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  throw DbError(DbErrorKind::Engine, db_.LastMessage());
+  // A file read with the wrong key (an attached one) says so here.
+  throw DbError(rc == SQLITE_NOTADB ? DbErrorKind::NotOpenable : DbErrorKind::Engine,
+                db_.LastMessage());
 }
 
 int Statement::ColumnCount() const { return sqlite3_column_count(stmt_); }
@@ -102,11 +105,13 @@ std::optional<std::string> Statement::Column(int i) const {
   return ToGbk(std::string_view(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
 }
 
-void Exec(const SqliteHandle& db, std::string_view sqlGbk, const std::vector<std::string>& params) {
+long long Exec(const SqliteHandle& db, std::string_view sqlGbk,
+               const std::vector<std::string>& params) {
   Statement statement(db, sqlGbk);
   for (std::size_t i = 0; i < params.size(); ++i) statement.Bind(static_cast<int>(i + 1), params[i]);
   while (statement.Step()) {
   }
+  return sqlite3_changes(db.Get());
 }
 
 std::string QuoteName(std::string_view name) {
@@ -127,6 +132,12 @@ std::optional<std::string> FindTable(const SqliteHandle& db, std::string_view na
   find.Bind(2, kLinkedTables);
   if (!find.Step()) return std::nullopt;
   return find.Column(0);
+}
+
+bool HasLinkedTables(const SqliteHandle& db) {
+  Statement find(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+  find.Bind(1, kLinkedTables);
+  return find.Step();
 }
 
 }  // namespace lorvane::db

@@ -57,9 +57,9 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
-// Runs a statement without results.
-void Exec(const SqliteHandle& db, std::string_view sqlGbk,
-          const std::vector<std::string>& params = {});
+// Runs a statement without results; the number of rows it changed.
+long long Exec(const SqliteHandle& db, std::string_view sqlGbk,
+               const std::vector<std::string>& params = {});
 
 // "name" with inner quotes doubled, for a table or schema name in a statement.
 std::string QuoteName(std::string_view name);
@@ -71,5 +71,8 @@ std::optional<std::string> FindTable(const SqliteHandle& db, std::string_view na
 
 // The table that holds the front end's linked tables.
 inline constexpr std::string_view kLinkedTables = "lorvane_linked_tables";
+
+// True when the database has that table (a file without linked tables has none).
+bool HasLinkedTables(const SqliteHandle& db);
 
 }  // namespace lorvane::db

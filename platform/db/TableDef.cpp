@@ -34,9 +34,12 @@ void TableDef::RefreshLink() {
   if (!db_ || !linked_)
     throw DbError(DbErrorKind::NotLinked, text::Sys("表 ") + name_ + text::Sys(" 不是链接表."));
   CheckLink(name_, connect_, sourceTable_);
-  Exec(*db_,
-       "UPDATE " + QuoteName(kLinkedTables) + " SET connect = ?, source_table = ? WHERE name = ?",
-       {connect_, sourceTable_, name_});
+  const long long stored = Exec(
+      *db_, "UPDATE " + QuoteName(kLinkedTables) + " SET connect = ?, source_table = ? WHERE name = ?",
+      {connect_, sourceTable_, name_});
+  if (stored != 1)
+    throw DbError(DbErrorKind::NoSuchTable,
+                  text::Sys("数据库中没有表 ") + name_ + text::Sys(" 的定义."));
 }
 
 }  // namespace lorvane::db

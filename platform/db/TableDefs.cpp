@@ -17,9 +17,7 @@ void TableDefCollection::Refresh() {
                   " AND name <> ? COLLATE NOCASE ORDER BY name");
   local.Bind(1, kLinkedTables);
   while (local.Step()) defs_.push_back(TableDef(db_, local.Column(0).value_or(""), "", "", false));
-  Statement hasLinks(*db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
-  hasLinks.Bind(1, kLinkedTables);
-  if (!hasLinks.Step()) return;
+  if (!HasLinkedTables(*db_)) return;
   Statement linked(*db_, "SELECT name, connect, source_table FROM " + QuoteName(kLinkedTables) +
                              " ORDER BY name");
   while (linked.Step())

@@ -16,7 +16,7 @@ namespace {
 db::Database Create(const std::string& winPath, const std::string& password) {
   if (auto host = fs::Machine::Current().HostPath(Sys(winPath)))
     std::filesystem::create_directories(host->parent_path());
-  return db::DBEngine::CreateDatabase(Sys(winPath), ";PWD=" + password);
+  return db::DBEngine::CreateDatabase(Sys(winPath), Sys(";PWD=" + password));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // Front ends and back ends for tests, made through the database layer on the current machine.
-// Paths and texts are UTF-8 here (converted to GBK for the layer).
+// Paths, passwords and texts are UTF-8 here (converted to GBK for the layer).
 #include <string>
 #include <utility>
 #include <vector>

@@ -105,6 +105,16 @@ TEST_F(DatabaseTest, TableDefsHoldLocalTablesWithoutConnection) {
   EXPECT_THROW(db.OpenRecordset("nothing"), DbError);
 }
 
+TEST_F(DatabaseTest, TablesMadeAfterTheDefinitionsWereReadOpen) {
+  test::MakeBackEnd("C:\\DB.WMX", kPassword, "stock", {});
+  Database db = DBEngine::OpenDatabase("C:\\DB.WMX", false, false, std::string(";PWD=") + kPassword);
+  TableDef& stock = db.TableDefs()["stock"];
+  db.Execute("CREATE TABLE later(x TEXT)");
+  db.Execute("INSERT INTO later VALUES ('y')");
+  EXPECT_EQ(db.OpenRecordset("LATER").Fields("x").Value(), "y");
+  EXPECT_EQ(stock.Name(), "stock");  // references into the definitions stay valid
+}
+
 TEST_F(DatabaseTest, ReadOnlyRefusesWritesAndExclusiveKeepsOthersOut) {
   test::MakeBackEnd("C:\\DB.WMX", kPassword, "stock", {{"1", "x"}});
   const std::string pwd = std::string(";PWD=") + kPassword;

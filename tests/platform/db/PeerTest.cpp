@@ -35,6 +35,13 @@ TEST(DbPeer, FrontEndAsTheClientReadsIt) {
   EXPECT_NE(wrong.err.find("not a database"), std::string::npos) << wrong.err;
 }
 
+TEST(DbPeer, TheKeyIsThePasswordInUtf8) {
+  TestMachine tm;
+  test::MakeBackEnd("C:\\DB.WMX", "库存密码", "stock", {{"1", "x"}});
+  test::ProgramResult rows = SqlcipherCli(tm.Host("C:\\DB.WMX"), "库存密码", "SELECT * FROM stock;");
+  EXPECT_EQ(rows.out, "1|x\n") << rows.err;
+}
+
 TEST(DbPeer, BackEndMadeByTheClientReadsThroughALink) {
   TestMachine tm;
   const auto back = tm.Host("C:\\peer.WMX");
