@@ -9,6 +9,7 @@
 #include "platform/ui/WinDefs.h"
 #include "tests/link-tool/LinkFixture.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/SqlcipherCli.h"
 
 namespace lorvane::link {
 namespace {
@@ -37,6 +38,12 @@ TEST_F(LinkProcedureTest, RelinksEveryListedTableAndRecordsThePath) {
   EXPECT_EQ(Connects({"stock", "货品"}), (std::vector<std::string>{SecondConnect(), SecondConnect()}));
   EXPECT_EQ(SettingsRows(), (std::vector<std::string>(3, kSecond)));
   EXPECT_EQ(test::TestMachine::ReadHostFile(NetHost()), Gbk(kSecond) + "\r\n");
+  // As an independent reader of the file sees it.
+  const test::ProgramResult peer = test::SqlcipherCli(
+      tm_.Host(std::string(kApp) + "\\Lorvane.mde"), kPassword,
+      "SELECT connect FROM lorvane_linked_tables ORDER BY name;"
+      " SELECT DISTINCT Cur_BackDataBase_Path FROM Tem_Workplace_set;");
+  EXPECT_EQ(peer.out, SecondConnect() + "\n" + SecondConnect() + "\n" + kSecond + "\n") << peer.err;
 
   // A second run leaves only its own path.
   EXPECT_EQ(Run(kFirst, ui::MB_ICONINFORMATION), "成功连接服务器数据库!");
