@@ -32,7 +32,7 @@ constexpr const char* kSecond = "C:\\分店账套\\DB.WMX";
 struct Stock {
   const char* code;
   const char* name;
-  const char* spec;
+  const char* size;
   int quantity;
   const char* unit;
   const char* store;
@@ -75,7 +75,7 @@ void MakeBackEnd(const std::string& path, const std::string& password, const Boo
     back.Execute(Sys("INSERT INTO 供应商 VALUES (?, ?, ?)"), {Sys(row[0]), Sys(row[1]), Sys(row[2])});
   for (const Stock& s : books.stock)
     back.Execute(Sys("INSERT INTO 库存 VALUES (?, ?, ?, ?, ?, ?)"),
-                 {Sys(s.code), Sys(s.name), Sys(s.spec), std::to_string(s.quantity), Sys(s.unit),
+                 {Sys(s.code), Sys(s.name), Sys(s.size), std::to_string(s.quantity), Sys(s.unit),
                   Sys(s.store)});
   back.Close();
 }
