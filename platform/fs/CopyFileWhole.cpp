@@ -46,9 +46,15 @@ bool ReadWriteCopy(int in, int out) {
 // In the kernel where the file systems allow it (no copy through our memory), else through
 // one fixed buffer.
 bool CopyBytes(int in, int out) {
+  off_t written = 0;
   for (bool first = true;; first = false) {
     const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, kChunk, 0);
-    if (n > 0) continue;
+    if (n > 0) {
+      // The disk starts on each chunk at once, so the flush at the end has little left to do.
+      ::sync_file_range(out, written, n, SYNC_FILE_RANGE_WRITE);
+      written += n;
+      continue;
+    }
     if (n == 0) return true;
     if (errno == EINTR) continue;
     if (first && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP))
@@ -101,8 +107,12 @@ bool CopyFileWhole(std::string_view source, std::string_view target, std::string
   const auto from = ReadHostInfo(*sourceHost);
   if (!from) return failOn(source, kErrorFileNotFound);
   if (from->status.isFolder) return failOn(source, kErrorAccessDenied);
-  UniqueFd in(::open(sourceHost->c_str(), O_RDONLY | O_CLOEXEC));
+  // Without waiting for a writer, should the name be a pipe: only a plain file is copied.
+  UniqueFd in(::open(sourceHost->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!in.Valid()) return failOnErrno(source);
+  struct stat sourceStat {};
+  if (::fstat(in.Get(), &sourceStat) != 0 || !S_ISREG(sourceStat.st_mode))
+    return failOn(source, kErrorAccessDenied);
   // Shared with every reader, but not with a process that holds it for itself.
   if (::flock(in.Get(), LOCK_SH | LOCK_NB) != 0) return failOn(source, kErrorSharingViolation);
 
@@ -111,11 +121,9 @@ bool CopyFileWhole(std::string_view source, std::string_view target, std::string
   if (replacing) {
     if (S_ISDIR(targetStat.st_mode) || !(targetStat.st_mode & S_IWUSR))
       return failOn(target, kErrorAccessDenied);
-    struct stat sourceStat {};
     // Copying a file onto itself would only rename a copy over it, but it is an error on
     // Windows, and a sign that the wrong folder was chosen.
-    if (::fstat(in.Get(), &sourceStat) == 0 && sourceStat.st_dev == targetStat.st_dev &&
-        sourceStat.st_ino == targetStat.st_ino)
+    if (sourceStat.st_dev == targetStat.st_dev && sourceStat.st_ino == targetStat.st_ino)
       return failOn(target, kErrorSharingViolation);
   }
   ReplacementFile out(*targetHost);

@@ -67,7 +67,8 @@ Control Form::Add(std::string_view name, QWidget* widget, const Twips& at) {
   auto notify = [this, id](int code) { return [this, id, code] { OnNotify(id, code); }; };
   if (auto* drives = dynamic_cast<DriveListWidget*>(widget)) drives->OnDriveChange(notify(CBN_SELCHANGE));
   if (auto* folders = dynamic_cast<FolderListWidget*>(widget)) folders->OnPathChange(notify(FLN_CHANGE));
-  if (widget->parentWidget() != Widget() && widget->parentWidget()->isVisible()) widget->show();
+  // A control added to a window already on screen shows at once.
+  if (widget->parentWidget()->isVisible()) widget->show();
   return GetDlgItem(id);
 }
 
@@ -125,30 +126,24 @@ Control Form::Named(std::string_view name) const {
 }
 
 void Form::SetForeColor(std::string_view name, ColorRef color) {
-  QWidget* w = Named(name).Widget();
-  if (auto* frame = dynamic_cast<FrameWidget*>(w)) {
-    frame->SetCaptionColor(ToQColor(color));
-    return;
-  }
-  if (!w) return;
-  QPalette palette = w->palette();
-  for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-    palette.setColor(role, ToQColor(color));
-  w->setPalette(palette);
+  Control control = Named(name);
+  if (auto* frame = dynamic_cast<FrameWidget*>(control.Widget())) frame->SetCaptionColor(ToQColor(color));
+  else control.SetTextColor(color);
 }
 
 void Form::SetBackColor(std::string_view name, ColorRef color) {
-  QWidget* w = Named(name).Widget();
-  if (!w) return;
-  QPalette palette = w->palette();
+  Control control = Named(name);
+  auto* frame = dynamic_cast<FrameWidget*>(control.Widget());
+  if (!frame) {
+    control.SetBackgroundColor(color);
+    return;
+  }
   // A frame's colour is its own background, which its labels show through; its buttons and
   // lists keep theirs.
-  if (dynamic_cast<FrameWidget*>(w)) palette.setColor(QPalette::Window, ToQColor(color));
-  else
-    for (auto role : {QPalette::Base, QPalette::Window, QPalette::Button})
-      palette.setColor(role, ToQColor(color));
-  w->setPalette(palette);
-  w->setAutoFillBackground(true);
+  QPalette palette = frame->palette();
+  palette.setColor(QPalette::Window, ToQColor(color));
+  frame->setPalette(palette);
+  frame->setAutoFillBackground(true);
 }
 
 void Form::OnClick(std::string_view name, std::function<void()> handler) {

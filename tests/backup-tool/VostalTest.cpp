@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -151,8 +152,12 @@ TEST_F(VostalTest, FailuresShowTheErrorAndLeaveTheBackEndWhole) {
     std::string message;
   };
   fsys::create_directories(Host("C:\\空"));
+  fsys::create_directories(Host("C:\\管道"));
+  ASSERT_EQ(::mkfifo(Host("C:\\管道\\DB.WMX").c_str(), 0644), 0);
   for (const Case& c : {
            Case{"a folder without DB.WMX", "C:\\空", "plasterData_OK", Message("文件未找到: C:\\空\\DB.WMX")},
+           // Not a file: nothing waits for a writer.
+           Case{"a pipe named DB.WMX", "C:\\管道", "plasterData_OK", Message("拒绝访问: C:\\管道\\DB.WMX")},
            // The chosen folder is the back end's own: a copy onto itself must not truncate it.
            Case{"the DB folder itself", App("DB"), "plasterData_OK",
                 Message("文件正被另一个程序使用: " + App("DB\\DB.WMX"))},

@@ -3,7 +3,8 @@
 // memory with the 1 GiB file and with a 64 MiB one. A copy's time is taken between the log's
 // "end" line of the question (answered Yes) and the message that the copy is done; Vostal
 // flushes its copy to disk before it takes the target's place, so cp is also timed with the
-// copy flushed (cp, then sync of the copy).
+// copy flushed (cp, then sync of the copy). A backup is set against cp to a new file, a restore
+// against cp over a file of the same size.
 #include <unistd.h>
 
 #include <algorithm>
@@ -76,10 +77,16 @@ int main() {
   const sfs::path backEnd = app / "DB" / "DB.WMX";
 
   bool ok = true;
-  std::vector<double> backup, restore, cp, cpSynced;
+  std::vector<double> backup, restore, cpNew, cpNewSynced, cpOver, cpOverSynced;
   long peakBig = 0;
   WriteFile(backEnd, 1ull << 30);
+  const std::string copy = (root / "cp-copy").string();
+  auto cp = [&](bool synced) {
+    return bench::TimeProgram({"/bin/sh", "-c", synced ? "cp \"$0\" \"$1\" && sync \"$1\"" : "cp \"$0\" \"$1\"",
+                               backEnd.string(), copy});
+  };
   for (int round = 0; round < kRounds; ++round) {
+    // A backup makes a new file, as cp to a name that is not there does.
     sfs::remove_all(backups);
     sfs::create_directories(backups);
     const Copy made = RunVostal(program, machine, root / "work", "C:\\Backups", "Vostal_OK", "数据备份完毕!");
@@ -87,15 +94,17 @@ int main() {
     for (const auto& entry : sfs::directory_iterator(backups)) stamped = entry.path();
     ok = ok && made.seconds > 0 && SameBytes(stamped / "DB.WMX", backEnd);
     backup.push_back(made.seconds);
-    cp.push_back(bench::TimeProgram({"/bin/cp", backEnd.string(), (root / "cp-copy").string()}));
+    sfs::remove(copy);
+    cpNew.push_back(cp(false));
+    sfs::remove(copy);
+    cpNewSynced.push_back(cp(true));
+    // A restore replaces a file of the same size, as cp over the copy just made does.
     const Copy back = RunVostal(program, machine, root / "work",
                                 "C:\\Backups\\" + stamped.filename().string(), "plasterData_OK", "数据恢复完毕!");
     ok = ok && back.seconds > 0 && SameBytes(stamped / "DB.WMX", backEnd);
     restore.push_back(back.seconds);
-    sfs::remove(root / "cp-copy");
-    cpSynced.push_back(bench::TimeProgram(
-        {"/bin/sh", "-c", "cp \"$0\" \"$1\" && sync \"$1\"", backEnd.string(), (root / "cp-copy").string()}));
-    sfs::remove(root / "cp-copy");
+    cpOver.push_back(cp(false));
+    cpOverSynced.push_back(cp(true));
     peakBig = std::max({peakBig, made.maxRssKiB, back.maxRssKiB});
   }
   sfs::remove_all(backups);
@@ -107,11 +116,14 @@ int main() {
   else std::fprintf(stderr, "left for a look: %s\n", root.c_str());
 
   std::printf("back-end file: 1 GiB of random bytes; medians of %d rounds, each Vostal, then cp\n", kRounds);
-  std::printf("Vostal backup: %.2f s, restore: %.2f s\n", Median(backup), Median(restore));
-  std::printf("cp: %.2f s, cp with the copy synced: %.2f s\n", Median(cp), Median(cpSynced));
-  std::printf("ratio backup / cp: %.2f, restore / cp: %.2f\n", Median(backup) / Median(cp), Median(restore) / Median(cp));
-  std::printf("ratio backup / synced cp: %.2f, restore / synced cp: %.2f\n", Median(backup) / Median(cpSynced),
-              Median(restore) / Median(cpSynced));
+  std::printf("backup: Vostal %.2f s, cp to a new file %.2f s, the same synced %.2f s\n", Median(backup),
+              Median(cpNew), Median(cpNewSynced));
+  std::printf("restore: Vostal %.2f s, cp over the file %.2f s, the same synced %.2f s\n", Median(restore),
+              Median(cpOver), Median(cpOverSynced));
+  std::printf("ratio Vostal / cp: backup %.2f, restore %.2f\n", Median(backup) / Median(cpNew),
+              Median(restore) / Median(cpOver));
+  std::printf("ratio Vostal / synced cp: backup %.2f, restore %.2f\n", Median(backup) / Median(cpNewSynced),
+              Median(restore) / Median(cpOverSynced));
   std::printf("peak memory of Vostal: %.1f MiB with 1 GiB, %.1f MiB with 64 MiB\n", peakBig / 1024.0,
               small.maxRssKiB / 1024.0);
   return ok ? 0 : 1;
