@@ -80,8 +80,8 @@ Recordset Database::OpenRecordset(std::string_view tableName) {
                 text::Sys("数据库中没有表 ") + std::string(tableName) + text::Sys(" 的定义."));
 }
 
-// The main database has been read by now (its definitions), so the attached file is keyed as
-// asked and never created plain.
+// The main database has been read by now (opening reads it once), so the attached file is keyed
+// as asked and never created plain.
 Recordset Database::ReadLinked(const TableDef& def) {
   const ConnectText parsed = ParseConnectText(def.Connect());
   if (parsed.database.empty())
