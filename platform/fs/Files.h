@@ -107,6 +107,8 @@ std::uint32_t LastError();
 
 // The running program's own path as a Windows path (GetModuleFileName); empty when it has none.
 std::string ModuleFileName();
+// Its folder (App.Path), without a trailing backslash; empty when it has none.
+std::string ModuleFolder();
 // Holds the running program's executable so that it cannot be deleted while it runs.
 void HoldRunningProgram();
 
