@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/fs/Files.h"
-#include "platform/fs/ReplacementFile.h"
+#include "platform/fs/PlacedFile.h"
 #include "platform/text/Gbk.h"
 #include "setup/install/ComponentRegistration.h"
 #include "setup/install/DecompressMember.h"
@@ -48,7 +48,7 @@ InstallFault LastFileFault() { return FaultFromFileError(fs::LastError()); }
 // The entry's stored bytes, as they stand in the package. A package that ends inside the
 // range is damaged.
 InstallFault CopyStored(InstallContext& context, const FileEntry& entry,
-                        fs::ReplacementFile& out) {
+                        fs::PlacedFile& out) {
   fs::File& package = context.Package();
   if (!package.IsOpen()) return LastFileFault();
   if (entry.packageOffset < 0 || entry.storedLength < 0) return InstallFault::DataDamaged;
@@ -60,7 +60,7 @@ InstallFault CopyStored(InstallContext& context, const FileEntry& entry,
 }
 
 InstallFault ExpandStored(InstallContext& context, const FileEntry& entry,
-                          fs::ReplacementFile& out) {
+                          fs::PlacedFile& out) {
   const auto write = [&out](std::span<const std::uint8_t> bytes) {
     return out.Write(bytes.data(), bytes.size());
   };
@@ -78,7 +78,7 @@ InstallFault ExpandStored(InstallContext& context, const FileEntry& entry,
 // The file as the entry describes it, in place of whatever was at path.
 InstallFault PlaceEntry(InstallContext& context, const FileEntry& entry,
                         std::string_view path) {
-  fs::ReplacementFile out;
+  fs::PlacedFile out;
   if (!out.Open(path)) return LastFileFault();
   const InstallFault fault =
       entry.compressed ? ExpandStored(context, entry, out) : CopyStored(context, entry, out);

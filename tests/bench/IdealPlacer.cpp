@@ -50,10 +50,10 @@ bool ExpandStored(int package, const PackageEntry& entry, int out,
   coded.resize(static_cast<std::size_t>(entry.length));
   if (::pread(package, coded.data(), coded.size(), entry.offset) != entry.length) return false;
   setup::SpanByteSource source(coded);
-  const auto dataLength = setup::FindHglzMember(source, 0);
-  if (!dataLength || source.Position() + *dataLength > coded.size()) return false;
+  const auto member = setup::FindHglzMember(source, 0);
+  if (!member || source.Position() + member->dataLength > coded.size()) return false;
   decoded.clear();
-  const auto data = std::span(coded).subspan(source.Position(), *dataLength);
+  const auto data = std::span(coded).subspan(source.Position(), member->dataLength);
   if (setup::DecodeLzw(data, decoded) != setup::LzwStop::EndCode) return false;
   return WriteAll(out, decoded.data(), decoded.size());
 }
