@@ -85,8 +85,8 @@ std::optional<ResolvedPath> Machine::Resolve(std::string_view winPath) const {
     names.push_back(std::move(*hostName));
   }
   const std::string root = drive->second.hostFolder.native();
-  // Most paths exist as they are written, or all but their last name does: one lstat, or one
-  // lstat and one look at the folder's kept names, settles them.
+  // Most paths exist as they are written, or all but their last name does: one statx, or one
+  // statx and one look at the folder's kept names, settles them.
   std::string folder = root;
   for (std::size_t i = 0; i + 1 < names.size(); ++i) folder = Joined(std::move(folder), names[i]);
   const std::string exact = names.empty() ? folder : Joined(folder, names.back());
