@@ -2,7 +2,10 @@
 // The names of host folders as a Windows lookup ignoring ASCII case needs them: one readdir of
 // a folder serves every lookup while the folder's change time, device and inode stay the same.
 // Our own creates and removals update the kept names, so filling a folder one file after the
-// other reads it once. Only names read from the folder itself are ever handed out.
+// other reads it once. Only names read from the folder itself are ever handed out, and the
+// path mapping confirms a name that folds alike before it uses it; a change by another process
+// in the instant between a look and a change of our own can only hide a name that folds alike
+// until the folder changes again.
 #include <sys/types.h>
 
 #include <cstdint>
