@@ -1,53 +1,39 @@
 #pragma once
-// A file written beside its target and put in the target's place only when it is complete, so
-// that a failed or interrupted write leaves the old file (or none), never a cut one. The
-// temporary is created with O_EXCL in the target's folder and renamed over the target; until
-// then it is removed again on destruction. Functions return false with LastError() set.
-#include <cstdint>
+// The new content of a host file, written beside it and put in its place whole: a temporary
+// file in the target's folder that Commit flushes to disk, renames over the target and whose
+// folder it flushes. Afterwards the target holds either the old or the new content, never a
+// mix; an object dropped without Commit removes its temporary file and leaves the target alone.
 #include <filesystem>
-#include <optional>
 #include <string_view>
 
-#include "platform/fs/Files.h"
-#include "platform/fs/StoredInfo.h"
 #include "platform/fs/UniqueFd.h"
 
 namespace lorvane::fs {
 
 class ReplacementFile {
  public:
-  ReplacementFile() = default;
+  // Creates the temporary file; Valid() is false (errno set) when it cannot be created.
+  explicit ReplacementFile(std::filesystem::path target);
   ~ReplacementFile();
   ReplacementFile(const ReplacementFile&) = delete;
   ReplacementFile& operator=(const ReplacementFile&) = delete;
 
-  // Creates the temporary beside targetPath (a Windows path); the target is not touched.
-  bool Open(std::string_view targetPath);
-  bool IsOpen() const { return fd_.Valid(); }
-  // The temporary's descriptor, for writers that want it directly.
-  int Descriptor() const { return fd_.Get(); }
+  bool Valid() const { return fd_.Valid(); }
+  int Fd() const { return fd_.Get(); }
+  const std::filesystem::path& TempPath() const { return temp_; }
 
-  bool Write(const void* data, std::size_t count);
-  // Times and DOS attributes of the file as it will stand; an absent time stays as it is.
-  // The attributes replace the archive bit a new file has.
-  bool SetTimes(std::optional<FileTime> creation, std::optional<FileTime> lastWrite);
-  void SetAttributes(std::uint32_t attributes);
-
-  // Renames the temporary over the target. Refused while the target is held by a process or
-  // is a running program (sharing violation) and when a folder stands at the target (access
-  // denied); the temporary is then removed and the target stays as it was. An existing
-  // file's creation time passes to its replacement unless SetTimes gave one.
-  bool Commit();
-  // Removes the temporary; the target stays as it was.
-  void Discard();
+  // Writes all the bytes; false (errno set) when they do not all go.
+  bool Write(std::string_view bytes);
+  // Flush, rename and flush the folder; false (errno set) when any step fails, and the target
+  // keeps its old content unless only the folder's flush failed. Without flush only the rename
+  // is done: for writers that flush what they wrote once, in a batch (an install).
+  bool Commit(bool flush = true);
 
  private:
-  UniqueFd fd_;
-  std::filesystem::path temp_;
   std::filesystem::path target_;
-  StoredInfo info_;
-  bool creationGiven_ = false;
-  bool readOnly_ = false;
+  std::filesystem::path temp_;
+  UniqueFd fd_;
+  bool committed_ = false;
 };
 
 }  // namespace lorvane::fs

@@ -1,7 +1,7 @@
 #include "setup/install/DecompressMember.h"
 
 #include "platform/fs/Files.h"
-#include "platform/fs/ReplacementFile.h"
+#include "platform/fs/PlacedFile.h"
 #include "setup/install/FileByteSource.h"
 #include "setup/install/HglzFormat.h"
 #include "setup/install/HglzReader.h"
@@ -68,7 +68,7 @@ ExpandResult DecompressMember(std::string_view packagePath, std::string_view tar
   const std::uint32_t attributes = fs::GetAttributes(targetPath);
   if (attributes != fs::kInvalidAttributes && (attributes & fs::kAttrReadOnly))
     return {ExpandOutcome::WriteFailed};
-  fs::ReplacementFile target;
+  fs::PlacedFile target;
   bool opened = false;
   // The temporary is made with the first bytes, so a refused stream leaves nothing behind.
   const LzwDecoder::WriteBytes write = [&](std::span<const std::uint8_t> bytes) {

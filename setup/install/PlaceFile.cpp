@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/fs/Files.h"
-#include "platform/fs/ReplacementFile.h"
+#include "platform/fs/PlacedFile.h"
 #include "platform/text/Gbk.h"
 #include "setup/install/ComponentRegistration.h"
 #include "setup/install/DecompressMember.h"
@@ -50,7 +50,7 @@ InstallFault LastFileFault() { return FaultFromFileError(fs::LastError()); }
 // The entry's stored bytes, as they stand in the package. A package that ends inside the
 // range is damaged.
 InstallFault CopyStored(const InstallContext& context, const FileEntry& entry,
-                        fs::ReplacementFile& out) {
+                        fs::PlacedFile& out) {
   fs::File package;
   if (!package.Open(context.packagePath, fs::File::Mode::Read)) return LastFileFault();
   if (entry.packageOffset < 0 || entry.storedLength < 0 ||
@@ -70,7 +70,7 @@ InstallFault CopyStored(const InstallContext& context, const FileEntry& entry,
 }
 
 InstallFault ExpandStored(const InstallContext& context, const FileEntry& entry,
-                          fs::ReplacementFile& out) {
+                          fs::PlacedFile& out) {
   const auto write = [&out](std::span<const std::uint8_t> bytes) {
     return out.Write(bytes.data(), bytes.size());
   };
@@ -88,7 +88,7 @@ InstallFault ExpandStored(const InstallContext& context, const FileEntry& entry,
 // The file as the entry describes it, in place of whatever was at path.
 InstallFault PlaceEntry(const InstallContext& context, const FileEntry& entry,
                         std::string_view path) {
-  fs::ReplacementFile out;
+  fs::PlacedFile out;
   if (!out.Open(path)) return LastFileFault();
   const InstallFault fault =
       entry.compressed ? ExpandStored(context, entry, out) : CopyStored(context, entry, out);

@@ -11,7 +11,7 @@
 #include "common/Scrambler.h"
 #include "platform/fs/Files.h"
 #include "platform/fs/LastError.h"
-#include "platform/fs/ReplacementFile.h"
+#include "platform/fs/PlacedFile.h"
 #include "platform/shell/Execute.h"
 #include "platform/shell/Resources.h"
 #include "setup/install/UninstallerBlock.h"
@@ -31,7 +31,7 @@ std::vector<std::uint8_t> PackageItem(const std::string& packagePath, std::int32
 }
 
 // Appends an item at pos, noting where it went.
-bool AppendItem(fs::ReplacementFile& file, std::span<const std::uint8_t> bytes, std::int64_t& pos,
+bool AppendItem(fs::PlacedFile& file, std::span<const std::uint8_t> bytes, std::int64_t& pos,
                 std::int64_t& length, std::int64_t& offset) {
   offset = pos;
   length = static_cast<std::int64_t>(bytes.size());
@@ -57,7 +57,7 @@ bool WriteUninstaller(const InstallContext& context) {
   const std::string path = context.folders.install + "vevove.exe";
   const auto image = shell::LoadResourceBytes(kUninstallerResourceId, kUninstallerResourceType);
   if (image.empty()) return fs::Fail(fs::kErrorFileNotFound);  // nothing to write it from
-  fs::ReplacementFile file;
+  fs::PlacedFile file;
   if (!file.Open(path) || !file.Write(image.data(), image.size())) return false;
   std::int64_t pos = static_cast<std::int64_t>(image.size());
 

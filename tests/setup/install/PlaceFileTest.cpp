@@ -97,7 +97,7 @@ class PlaceFileTest : public ::testing::Test {
   std::vector<std::string> Leftovers() {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(machine_.Host("C:\\App\\bin")))
-      if (e.path().filename().string().starts_with("~lorvane-"))
+      if (e.path().filename().string().starts_with("."))
         names.push_back(e.path().filename());
     return names;
   }
