@@ -5,10 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <cstdio>
-#include <string>
 
 #include "platform/fs/FileTimes.h"
 #include "platform/fs/HostStatus.h"
@@ -16,15 +13,6 @@
 
 namespace lorvane::fs {
 namespace {
-
-constexpr int kNameAttempts = 100;
-
-// A short name of its own, whatever the length of the target's name.
-std::filesystem::path TemporaryName(const std::filesystem::path& folder) {
-  static std::atomic<unsigned> counter{0};
-  static const std::string process = std::to_string(::getpid());
-  return folder / ("~lorvane-" + process + "-" + std::to_string(counter++) + ".tmp");
-}
 
 // A running program or an open file of the layer holds a shared lock on it; a running host
 // program refuses to be opened for writing. The exclusive lock is kept in fd until the rename
@@ -50,44 +38,40 @@ bool ClearWriteBits(int fd) {
 
 }  // namespace
 
-PlacedFile::~PlacedFile() { Discard(); }
-
 bool PlacedFile::Open(std::string_view targetPath) {
   Discard();
-  const auto host = ToHostPath(targetPath);
-  if (!host) return false;
-  target_ = *host;
-  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    std::filesystem::path temp = TemporaryName(target_.parent_path());
-    fd_ = UniqueFd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (fd_.Valid()) {
-      temp_ = std::move(temp);
-      info_ = StoredInfo{kAttrArchive, FileTimeNow()};
-      creationGiven_ = false;
-      readOnly_ = false;
-      return true;
-    }
-    if (errno != EEXIST) return Fail();
+  const auto resolved = ResolveHostPath(targetPath);
+  if (!resolved) return false;
+  target_ = resolved->host;
+  // Nothing there yet: the permissions of a new file, which the resolution's look has told.
+  const bool fresh = !resolved->exists && (NewFileMode() & S_IWUSR);
+  if (fresh) {
+    file_.emplace(target_, NewFileMode());
+  } else {
+    file_.emplace(target_);
   }
-  return Fail(kErrorAlreadyExists);
-}
-
-bool PlacedFile::Write(const void* data, std::size_t count) {
-  if (!fd_.Valid()) return Fail(kErrorAccessDenied);
-  const char* bytes = static_cast<const char*>(data);
-  while (count > 0) {
-    const ssize_t written = ::write(fd_.Get(), bytes, count);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return Fail();
-    bytes += written;
-    count -= static_cast<std::size_t>(written);
+  if (!file_->Valid()) {
+    const bool failed = Fail();
+    file_.reset();
+    return failed;
   }
+  // A new file, writable whatever the file it replaces was: its attributes are set below.
+  struct stat st{};
+  if (!fresh && ::fstat(file_->Fd(), &st) == 0 && !(st.st_mode & S_IWUSR))
+    ::fchmod(file_->Fd(), (st.st_mode & 07777) | S_IWUSR);
+  info_ = StoredInfo{kAttrArchive, FileTimeNow()};
+  creationGiven_ = false;
+  readOnly_ = false;
   return true;
 }
 
-bool PlacedFile::SetTimes(std::optional<FileTime> creation,
-                               std::optional<FileTime> lastWrite) {
-  if (!fd_.Valid()) return Fail(kErrorAccessDenied);
+bool PlacedFile::Write(const void* data, std::size_t count) {
+  if (!IsOpen()) return Fail(kErrorAccessDenied);
+  return file_->Write(std::string_view(static_cast<const char*>(data), count)) || Fail();
+}
+
+bool PlacedFile::SetTimes(std::optional<FileTime> creation, std::optional<FileTime> lastWrite) {
+  if (!IsOpen()) return Fail(kErrorAccessDenied);
   if (creation) {
     info_.creationTime = *creation;
     creationGiven_ = true;
@@ -96,7 +80,7 @@ bool PlacedFile::SetTimes(std::optional<FileTime> creation,
   const auto time = ToTimespec(*lastWrite);
   if (!time) return Fail(kErrorAccessDenied);
   const timespec times[2] = {{0, UTIME_OMIT}, *time};
-  return ::futimens(fd_.Get(), times) == 0 || Fail();
+  return ::futimens(file_->Fd(), times) == 0 || Fail();
 }
 
 void PlacedFile::SetAttributes(std::uint32_t attributes) {
@@ -106,7 +90,7 @@ void PlacedFile::SetAttributes(std::uint32_t attributes) {
 }
 
 bool PlacedFile::Commit() {
-  if (!fd_.Valid()) return Fail(kErrorAccessDenied);
+  if (!IsOpen()) return Fail(kErrorAccessDenied);
   struct stat st{};
   const bool present = ::lstat(target_.c_str(), &st) == 0;
   if (present && S_ISDIR(st.st_mode)) {
@@ -125,26 +109,19 @@ bool PlacedFile::Commit() {
         info_.creationTime = old->creationTime;
     }
   }
-  const bool stored =
-      WriteStoredInfo(fd_.Get(), info_) && (!readOnly_ || ClearWriteBits(fd_.Get()));
-  const int closed = ::close(fd_.Release());
-  if (!stored || closed != 0 || std::rename(temp_.c_str(), target_.c_str()) != 0) {
-    const std::uint32_t error = ErrorFromErrno(errno);
-    ::unlink(temp_.c_str());
-    NoteRemoved(temp_);
-    temp_.clear();
-    return Fail(error);
+  const int fd = file_->Fd();
+  const bool done = WriteStoredInfo(fd, info_) && (!readOnly_ || ClearWriteBits(fd)) &&
+                    file_->Commit(/*flush=*/false);
+  if (!done) {
+    const bool failed = Fail();
+    Discard();
+    return failed;
   }
-  // The temporary was never noted: only its name's removal and the target's arrival are news.
-  NoteRenamed(temp_, target_);
-  temp_.clear();
+  // The temporary was never noted: only its name's going and the target's arrival are news
+  // for the folder's kept names.
+  NoteRenamed(file_->TempPath(), target_);
+  file_.reset();
   return true;
-}
-
-void PlacedFile::Discard() {
-  fd_.Reset();
-  if (!temp_.empty() && ::unlink(temp_.c_str()) == 0) NoteRemoved(temp_);
-  temp_.clear();
 }
 
 }  // namespace lorvane::fs

@@ -1,33 +1,32 @@
 #pragma once
-// A file of the machine placed at a Windows path with its DOS attributes and times, as setup
-// places an entry: written beside its target and put in the target's place only when it is
-// complete, so that a failed or interrupted write leaves the old file (or none), never a cut
-// one (ReplacementFile does the same for a host file of the layer's own, flushed to disk). The
-// temporary is created with O_EXCL in the target's folder and renamed over the target; until
-// then it is removed again on destruction. Functions return false with LastError() set.
+// A file of the machine written beside its target and put in the target's place only when it
+// is complete, so that a failed or interrupted write leaves the old file (or none), never a cut
+// one: a ReplacementFile (see there) with what Windows adds to a replaced file, its DOS
+// attributes and times, and the refusal to replace a file that a process holds. The rename is
+// not flushed; the writer flushes what it placed once, in a batch (FlushFileSystems). Functions
+// return false with LastError() set.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 
 #include "platform/fs/Files.h"
+#include "platform/fs/ReplacementFile.h"
 #include "platform/fs/StoredInfo.h"
-#include "platform/fs/UniqueFd.h"
 
 namespace lorvane::fs {
 
 class PlacedFile {
  public:
   PlacedFile() = default;
-  ~PlacedFile();
   PlacedFile(const PlacedFile&) = delete;
   PlacedFile& operator=(const PlacedFile&) = delete;
 
   // Creates the temporary beside targetPath (a Windows path); the target is not touched.
   bool Open(std::string_view targetPath);
-  bool IsOpen() const { return fd_.Valid(); }
+  bool IsOpen() const { return file_ && file_->Valid(); }
   // The temporary's descriptor, for writers that want it directly.
-  int Descriptor() const { return fd_.Get(); }
+  int Descriptor() const { return IsOpen() ? file_->Fd() : -1; }
 
   bool Write(const void* data, std::size_t count);
   // Times and DOS attributes of the file as it will stand; an absent time stays as it is.
@@ -41,11 +40,10 @@ class PlacedFile {
   // file's creation time passes to its replacement unless SetTimes gave one.
   bool Commit();
   // Removes the temporary; the target stays as it was.
-  void Discard();
+  void Discard() { file_.reset(); }
 
  private:
-  UniqueFd fd_;
-  std::filesystem::path temp_;
+  std::optional<ReplacementFile> file_;
   std::filesystem::path target_;
   StoredInfo info_;
   bool creationGiven_ = false;

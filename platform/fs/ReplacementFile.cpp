@@ -21,7 +21,26 @@ bool SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-ReplacementFile::ReplacementFile(std::filesystem::path target) : target_(std::move(target)) {
+mode_t NewFileMode() {
+  // The umask is read by setting it; it is read once, as the programs never change it.
+  static const mode_t mode = [] {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+  }();
+  return mode;
+}
+
+ReplacementFile::ReplacementFile(std::filesystem::path target)
+    : ReplacementFile(target, [&] {
+        // The permissions a file written in place would have: the target's own, else the
+        // default.
+        struct stat st {};
+        return ::stat(target.c_str(), &st) == 0 ? st.st_mode & 07777 : NewFileMode();
+      }()) {}
+
+ReplacementFile::ReplacementFile(std::filesystem::path target, mode_t mode)
+    : target_(std::move(target)) {
   // A hidden name of its own in the target's folder, so that the rename stays on one file
   // system and never meets another writer's file.
   std::filesystem::path pattern = target_;
@@ -32,16 +51,6 @@ ReplacementFile::ReplacementFile(std::filesystem::path target) : target_(std::mo
   fd_ = UniqueFd(::mkostemp(buffer.data(), O_CLOEXEC));
   if (!fd_.Valid()) return;
   temp_ = buffer.data();
-  // The permissions a file written in place would have: the target's own, else the default.
-  struct stat st {};
-  mode_t mode = 0;
-  if (::stat(target_.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
   ::fchmod(fd_.Get(), mode);
 }
 
@@ -67,12 +76,13 @@ bool ReplacementFile::Write(std::string_view bytes) {
   return true;
 }
 
-bool ReplacementFile::Commit() {
-  if (!fd_.Valid() || ::fsync(fd_.Get()) != 0) return false;
+bool ReplacementFile::Commit(bool flush) {
+  if (!fd_.Valid() || (flush && ::fsync(fd_.Get()) != 0)) return false;
   const int fd = fd_.Release();
   if (::close(fd) != 0) return false;
   if (std::rename(temp_.c_str(), target_.c_str()) != 0) return false;
   committed_ = true;
+  if (!flush) return true;
   const std::filesystem::path folder = target_.parent_path();
   return SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
 }

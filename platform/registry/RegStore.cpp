@@ -48,7 +48,7 @@ bool RegStore::Save(const RegTree& tree) {
     return false;
   }
   if (ReplaceFileAtomically(file_, text, error_)) return true;
-  if (errno == ENOSPC || errno == EDQUOT) failure_ = Failure::DiskFull;
+  if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG) failure_ = Failure::DiskFull;
   return false;
 }
 

@@ -13,12 +13,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/fs/Files.h"
 #include "platform/text/Gbk.h"
 #include "tests/setup/lzw/LzwTestStreams.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestMachine.h"
 
 namespace lorvane::setup {
@@ -97,7 +99,7 @@ class PlaceFileTest : public ::testing::Test {
   std::vector<std::string> Leftovers() {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(machine_.Host("C:\\App\\bin")))
-      if (e.path().filename().string().starts_with("~lorvane-"))
+      if (e.path().filename().string().starts_with("."))
         names.push_back(e.path().filename());
     return names;
   }
@@ -349,23 +351,28 @@ TEST_F(PlaceFileTest, AKillDuringAReinstallLeavesTheEarlierFileWhole) {
 }
 
 // A full disk: a drive of 1 MiB that holds the old file and has no room for a second one.
+// Where no tmpfs can be mounted, a file-size limit stands in for the full disk.
 TEST_F(PlaceFileTest, AFullDiskKeepsTheOldFile) {
   const std::filesystem::path drive = machine_.Root() / "small-drive";
   std::filesystem::create_directories(drive);
-  if (mount("tmpfs", drive.c_str(), "tmpfs", 0, "size=1m") != 0)
-    GTEST_SKIP() << "no tmpfs can be mounted here";
+  const bool mounted = mount("tmpfs", drive.c_str(), "tmpfs", 0, "size=1m") == 0;
   machine_.Get().SetDrive('D', drive, fs::DriveType::Fixed);
-  const InstallFolders folders{"C:\\WINDOWS", "C:\\WINDOWS\\system32", "D:\\App\\"};
   const std::string old(600000, 'o');
   TestMachine::WriteHostFile(drive / "App" / "bin" / "big.dat", old);
-
-  EXPECT_EQ(Place(Add("big.dat", kOverwriteCopy, std::string(600000, 'n')), folders),
-            InstallFault::DiskFull);
+  const std::int32_t index = Add("big.dat", kOverwriteCopy, std::string(600000, 'n'));
+  TestMachine::WriteHostFile(machine_.Host("C:\\pkg\\setup.exe"), package_);
+  InstallContext context{settings_, "C:\\pkg\\setup.exe",
+                         {"C:\\WINDOWS", "C:\\WINDOWS\\system32", "D:\\App\\"}, questioner_};
+  {
+    std::optional<test::FileSizeLimit> limit;
+    if (!mounted) limit.emplace(100000);
+    EXPECT_EQ(PlaceFile(context, index), InstallFault::DiskFull);
+  }
   EXPECT_TRUE(TestMachine::ReadHostFile(drive / "App" / "bin" / "big.dat") == old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(drive / "App" / "bin"),
                           std::filesystem::directory_iterator()),
             1);
-  umount2(drive.c_str(), MNT_DETACH);
+  if (mounted) umount2(drive.c_str(), MNT_DETACH);
 }
 
 TEST_F(PlaceFileTest, IndexOutsideTheListDoesNothing) {
