@@ -4,6 +4,7 @@
 
 #include "common/ShortenPath.h"
 #include "platform/fs/Files.h"
+#include "platform/fs/WinPathParts.h"
 #include "platform/shell/ModuleRegistration.h"
 #include "platform/text/Gbk.h"
 #include "vevove/ProgramGroup.h"
@@ -24,6 +25,16 @@ bool IsComponent(std::string_view path) {
   if (dot == std::string_view::npos) return false;
   const std::string_view extension = path.substr(dot + 1);
   return text::EqualsNoCase(extension, "dll") || text::EqualsNoCase(extension, "ocx");
+}
+
+// path lies below folder, both folded, their names compared ignoring case.
+bool LiesBelow(std::string_view path, std::string_view folder) {
+  const auto p = fs::SplitWinPath(path);
+  const auto f = fs::SplitWinPath(folder);
+  if (!p || !f || p->drive != f->drive || p->components.size() <= f->components.size())
+    return false;
+  return std::equal(f->components.begin(), f->components.end(), p->components.begin(),
+                    [](const std::string& a, const std::string& b) { return text::EqualsNoCase(a, b); });
 }
 
 int Position(std::uint64_t done, std::uint64_t total) {
@@ -70,6 +81,13 @@ RemovalOutcome RemovalSequence::Run() {
   RemoveUninstallerAndLog();
 
   outcome.remaining = FilesBelow(installFolder_);
+  // A listed file left alone because a link stands on its way is no file below the install
+  // folder to the walk, which lists the link; it is named as well.
+  for (const std::string& path : refused_) {
+    if (LiesBelow(path, installFolder_) &&
+        std::find(outcome.remaining.begin(), outcome.remaining.end(), path) == outcome.remaining.end())
+      outcome.remaining.push_back(path);
+  }
   if (!outcome.remaining.empty()) {
     outcome.kind = RemovalOutcome::Kind::FilesRemain;
     return outcome;
@@ -95,17 +113,20 @@ void RemovalSequence::RemoveListedFiles() {
 void RemovalSequence::RemoveFile(const std::string& path, std::uint64_t& done,
                                  std::uint64_t total) {
   view_.SetStepLine(Say(UninstallText::DeletingFile, ShortenPath(path, kShownPathLength)));
-  if (IsComponent(path)) {
+  if (IsComponent(path) && !fs::ReachedThroughLink(path)) {
     fs::SetAttributes(path, fs::kAttrNormal);
-    done += SizeOf(path);
     shell::RegisterModule(path, true);
-    fs::DeleteFile(path);
-  } else {
-    std::uint64_t size = 0;
-    fs::ResetAndDeleteFile(path, size);
-    done += size;
   }
+  std::uint64_t size = 0;
+  if (!DeleteListed(path, size)) size = SizeOf(path);  // counted as the first look counted it
+  done += size;
   view_.SetProgress(Position(done, total));
+}
+
+bool RemovalSequence::DeleteListed(const std::string& path, std::uint64_t& size) {
+  const auto result = remover_.ResetAndDelete(path, size);
+  if (result == fs::LinkFreeRemover::Result::Refused) refused_.push_back(path);
+  return result != fs::LinkFreeRemover::Result::Refused;
 }
 
 void RemovalSequence::DeleteKey(Root root, const std::string& subkey) {
@@ -156,8 +177,8 @@ bool RemovalSequence::RemoveShortcuts(RemovalOutcome& outcome) {
   log_.SkipLine();
   const std::vector<std::string> shortcuts = log_.ReadEntries();
   for (const std::string& shortcut : shortcuts) {
-    fs::SetAttributes(shortcut, fs::kAttrNormal);
-    fs::DeleteFile(shortcut);
+    std::uint64_t size = 0;
+    DeleteListed(shortcut, size);
   }
   if (shortcuts.empty()) return true;
   view_.SetStepLine(Say(UninstallText::DeletingShortcuts));

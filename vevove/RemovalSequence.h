@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/fs/FileException.h"
+#include "platform/fs/LinkFreeRemover.h"
 #include "platform/registry/Registry.h"
 #include "vevove/InstallLogReader.h"
 #include "vevove/ProtectedFolders.h"
@@ -44,6 +45,8 @@ class RemovalSequence {
   std::string Say(UninstallText id, std::string_view argument = {}) const;
   void RemoveListedFiles();
   void RemoveFile(const std::string& path, std::uint64_t& done, std::uint64_t total);
+  // Resets and deletes a listed file; false when a link on its way left it alone (refused_).
+  bool DeleteListed(const std::string& path, std::uint64_t& size);
   void RemoveFileTypes();
   void RemoveBlockItems();
   void RemoveRightClickEntries();
@@ -59,6 +62,8 @@ class RemovalSequence {
   registry::Registry* registry_;
   const ProtectedFolders& protected_;
   InstallLogReader log_;
+  fs::LinkFreeRemover remover_;
+  std::vector<std::string> refused_;
 };
 
 }  // namespace lorvane::vevove

@@ -14,6 +14,7 @@
 #include "platform/text/Gbk.h"
 #include "tests/support/TestMachine.h"
 #include "tests/vevove/QuietUninstallView.h"
+#include "vevove/RemovalSequence.h"
 #include "vevove/Uninstaller.h"
 
 namespace lorvane::vevove {
@@ -65,16 +66,25 @@ class ProgramGroupTest : public ::testing::Test {
     stdfs::create_directory_symlink(target, at);
   }
 
-  // Removes the install whose log lists these shortcuts (all other sections empty).
-  void Uninstall(const std::vector<std::string>& shortcutsUtf8) {
-    std::string log = "[FILELIST]\r\r\n\r\r\n[TYPELIST]\r\r\n\r\r\n[RIGHTCLICK]\r\r\n\r\r\n"
-                      "[SHORTCUTLIST]\r\r\n";
+  // Writes the log of an install that lists these files and shortcuts (the other sections
+  // empty); its Windows path (GBK).
+  std::string WriteLog(const std::vector<std::string>& shortcutsUtf8,
+                       const std::vector<std::string>& filesUtf8 = {}) {
+    std::string log = "[FILELIST]\r\r\n";
+    for (const std::string& file : filesUtf8) log += file + "\r\r\n";
+    log += "\r\r\n[TYPELIST]\r\r\n\r\r\n[RIGHTCLICK]\r\r\n\r\r\n[SHORTCUTLIST]\r\r\n";
     for (const std::string& shortcut : shortcutsUtf8) log += shortcut + "\r\r\n";
     const std::string logPath = std::string(kApp) + "\\setup.log";
     TestMachine::WriteHostFile(machine.Host(logPath), Sys(log));
+    return Sys(logPath);
+  }
+
+  // Removes the install whose log lists these shortcuts.
+  void Uninstall(const std::vector<std::string>& shortcutsUtf8) {
+    const std::string logPath = WriteLog(shortcutsUtf8);
     UninstallSettings settings;
     settings.languageFlag = "TRUE";
-    Uninstaller uninstaller(settings, Sys(logPath), "vur1o2r", view, ProtectedFolders::OfMachine());
+    Uninstaller uninstaller(settings, logPath, "vur1o2r", view, ProtectedFolders::OfMachine());
     uninstaller.PressMain();
   }
 
@@ -145,6 +155,40 @@ TEST_F(ProgramGroupTest, LinksAtEveryDepthAreRemovedNotFollowed) {
   for (const char* link : {"\\lnkdir", "\\lnkgroup", "\\演示"})
     EXPECT_FALSE(stdfs::exists(stdfs::symlink_status(machine.Host(programs + link)))) << link;
   EXPECT_EQ(view.fileErrors, std::vector<std::string>{});
+}
+
+// A listed file or shortcut with a link on its way, at any depth below its drive's folder, is
+// left where the link leads; one below the install folder is named as left. A listed link goes
+// itself.
+TEST_F(ProgramGroupTest, ListedFilesBehindALinkAreLeftAlone) {
+  const std::string app(kApp);
+  Link(app + "\\lnk", outside.Path() / "linked");
+  Link(app + "\\sub\\lnk", outside.Path() / "linked");
+  Link(group + "\\lnk", outside.Path() / "linked");
+  Link(programs + "\\lnkdir", outside.Path() / "linked");
+  stdfs::create_directory_symlink(outside.Path() / "linked", outside.Path() / "zlink");
+  stdfs::create_symlink(outside.Path() / "host.txt", machine.Host(app + "\\file-link.txt"));
+  for (const char* name : {"\\plain.txt", "\\sub\\z.txt", "\\lib.dll"}) Write(app + name);
+  const std::string logPath = WriteLog(
+      {group + "\\lnk\\sub\\file.txt", programs + "\\lnkdir\\sub\\file.txt", group + "\\Demo.lnk"},
+      {app + "\\lnk\\sub\\file.txt", app + "\\sub\\lnk\\sub\\file.txt", app + "\\lnk\\sub\\..\\host.txt",
+       ZPath(outside.Path() / "zlink" / "sub" / "file.txt"), app + "\\file-link.txt",
+       app + "\\plain.txt", ZPath(machine.Host(app + "\\sub\\z.txt")), app + "\\lib.dll"});
+  UninstallSettings settings;
+  const ProtectedFolders protectedFolders = ProtectedFolders::OfMachine();
+  RemovalSequence removal(settings, logPath, view, nullptr, protectedFolders);
+  const RemovalOutcome outcome = removal.Run();
+
+  ExpectNothingElseTouched();
+  EXPECT_FALSE(Exists(app + "\\plain.txt") || Exists(app + "\\sub\\z.txt") || Exists(app + "\\lib.dll"));
+  EXPECT_FALSE(stdfs::exists(stdfs::symlink_status(machine.Host(app + "\\file-link.txt"))));
+  EXPECT_FALSE(Exists(group));  // the group goes, its link as the link
+  EXPECT_EQ(outcome.kind, RemovalOutcome::Kind::FilesRemain);
+  std::vector<std::string> remaining;
+  for (const std::string& path : outcome.remaining) remaining.push_back(text::GbkToUtf8(path));
+  EXPECT_EQ(remaining, (std::vector<std::string>{app + "\\lnk", app + "\\sub\\lnk",
+                                                 app + "\\lnk\\sub\\file.txt",
+                                                 app + "\\sub\\lnk\\sub\\file.txt"}));
 }
 
 // The install folder reached through a link is not emptied: the files the link leads to stay.

@@ -1,0 +1,36 @@
+#pragma once
+// Deleting files whose paths come from a file we read (an uninstaller's log), never through a
+// symbolic link: a folder on the way from the drive's own folder to the file that is a link
+// (to anywhere) leaves the file alone. The file itself may be a link; it goes as the link.
+// The drive's own folder may sit below links of the host; those are not judged.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/fs/UniqueFd.h"
+
+namespace lorvane::fs {
+
+// True when a folder on the way to path's last component, below its drive's own folder, is a
+// symbolic link, or when the way cannot be told (no drive, the drive's root itself). A folder
+// on the way that does not exist is no link.
+bool ReachedThroughLink(std::string_view path);
+
+class LinkFreeRemover {
+ public:
+  enum class Result {
+    Deleted,
+    Failed,   // as DeleteFile fails (last error set); a missing file too
+    Refused,  // reached through a link: nothing was touched
+  };
+
+  // ResetAndDeleteFile(path, size), made through a descriptor of the file's folder that was
+  // opened without passing a link. Consecutive files of one folder share that descriptor.
+  Result ResetAndDelete(std::string_view path, std::uint64_t& size);
+
+ private:
+  std::string folderHost_;  // the host folder folder_ was opened for
+  UniqueFd folder_;
+};
+
+}  // namespace lorvane::fs
