@@ -38,13 +38,20 @@ bool ClearWriteBits(int fd) {
 
 }  // namespace
 
-bool PlacedFile::Open(std::string_view targetPath) {
+bool PlacedFile::Find(std::string_view targetPath) {
   Discard();
   const auto resolved = ResolveHostPath(targetPath);
-  if (!resolved) return false;
-  target_ = resolved->host;
+  found_ = resolved.has_value();
+  targetExists_ = found_ && resolved->exists;
+  target_ = found_ ? resolved->host : std::filesystem::path();
+  return found_;
+}
+
+bool PlacedFile::Open() {
+  Discard();
+  if (!found_) return Fail(kErrorPathNotFound);
   // Nothing there yet: the permissions of a new file, which the resolution's look has told.
-  const bool fresh = !resolved->exists && (NewFileMode() & S_IWUSR);
+  const bool fresh = !targetExists_ && (NewFileMode() & S_IWUSR);
   if (fresh) {
     file_.emplace(target_, NewFileMode());
   } else {
@@ -91,6 +98,12 @@ void PlacedFile::SetAttributes(std::uint32_t attributes) {
 
 bool PlacedFile::Commit() {
   if (!IsOpen()) return Fail(kErrorAccessDenied);
+  // A target that was not there when it was looked up is placed without replacing anything:
+  // one that has come since is met by the checks of a replacement.
+  if (!targetExists_) {
+    if (Finish(/*onlyIfAbsent=*/true)) return true;
+    if (!IsOpen()) return false;  // failed for another reason; reported
+  }
   struct stat st{};
   const bool present = ::lstat(target_.c_str(), &st) == 0;
   if (present && S_ISDIR(st.st_mode)) {
@@ -109,9 +122,14 @@ bool PlacedFile::Commit() {
         info_.creationTime = old->creationTime;
     }
   }
+  return Finish(/*onlyIfAbsent=*/false);
+}
+
+bool PlacedFile::Finish(bool onlyIfAbsent) {
   const int fd = file_->Fd();
-  const bool done = WriteStoredInfo(fd, info_) && (!readOnly_ || ClearWriteBits(fd)) &&
-                    file_->Commit(/*flush=*/false);
+  bool done = WriteStoredInfo(fd, info_) && (!readOnly_ || ClearWriteBits(fd));
+  if (done) done = onlyIfAbsent ? file_->CommitIfAbsent() : file_->Commit(/*flush=*/false);
+  if (!done && onlyIfAbsent && errno == EEXIST && file_->Valid()) return false;
   if (!done) {
     const bool failed = Fail();
     Discard();

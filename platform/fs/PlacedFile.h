@@ -22,8 +22,13 @@ class PlacedFile {
   PlacedFile(const PlacedFile&) = delete;
   PlacedFile& operator=(const PlacedFile&) = delete;
 
-  // Creates the temporary beside targetPath (a Windows path); the target is not touched.
-  bool Open(std::string_view targetPath);
+  // Looks up targetPath (a Windows path); false when it maps to no host path. TargetExists
+  // then tells whether something stands there.
+  bool Find(std::string_view targetPath);
+  bool TargetExists() const { return targetExists_; }
+  // Creates the temporary beside the target that Find found; the target is not touched.
+  bool Open();
+  bool Open(std::string_view targetPath) { return Find(targetPath) && Open(); }
   bool IsOpen() const { return file_ && file_->Valid(); }
   // The temporary's descriptor, for writers that want it directly.
   int Descriptor() const { return IsOpen() ? file_->Fd() : -1; }
@@ -43,8 +48,14 @@ class PlacedFile {
   void Discard() { file_.reset(); }
 
  private:
+  // Stored info, read-only and the rename (onlyIfAbsent: false with errno EEXIST, the
+  // temporary kept, when something stands at the target).
+  bool Finish(bool onlyIfAbsent);
+
   std::optional<ReplacementFile> file_;
   std::filesystem::path target_;
+  bool found_ = false;
+  bool targetExists_ = false;
   StoredInfo info_;
   bool creationGiven_ = false;
   bool readOnly_ = false;

@@ -102,4 +102,16 @@ bool ReplacementFile::Commit(bool flush) {
   return SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
 }
 
+bool ReplacementFile::CommitIfAbsent() {
+  if (!fd_.Valid()) return false;
+  if (::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) != 0) {
+    // A file system that cannot rename so leaves it to the caller's checks, as if something
+    // stood there.
+    if (errno == EINVAL) errno = EEXIST;
+    return false;
+  }
+  committed_ = true;
+  return ::close(fd_.Release()) == 0;
+}
+
 }  // namespace lorvane::fs

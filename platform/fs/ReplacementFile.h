@@ -36,6 +36,9 @@ class ReplacementFile {
   // keeps its old content unless only the folder's flush failed. Without flush only the rename
   // is done: for writers that flush what they wrote once, in a batch (an install).
   bool Commit(bool flush = true);
+  // Commit without the flush that puts the file in place only while nothing stands at the
+  // target: false with errno EEXIST, and the temporary kept open, when something does.
+  bool CommitIfAbsent();
 
  private:
   std::filesystem::path target_;

@@ -91,7 +91,7 @@ class InstallRun {
     for (std::int32_t i = 0; i < count; ++i) {
       const std::string path = TargetPath(settings_.fileList, i, context_.folders);
       view_.SetCopyingLine(copyingLabel_ + " " + ShortenPath(path, kCopyingPathLength) + " ");
-      Note(path, PlaceFile(context_, i));
+      Note(path, PlaceFile(context_, i, path));
       done_ += settings_.fileList.Entries()[static_cast<std::size_t>(i)].storedLength;
       const std::uint32_t elapsed = view_.TickCount() - begin_;
       if (auto text = estimate.Update(done_, elapsed); text && *text != remaining_) {

@@ -76,10 +76,8 @@ InstallFault ExpandStored(InstallContext& context, const FileEntry& entry,
 }
 
 // The file as the entry describes it, in place of whatever was at path.
-InstallFault PlaceEntry(InstallContext& context, const FileEntry& entry,
-                        std::string_view path) {
-  fs::PlacedFile out;
-  if (!out.Open(path)) return LastFileFault();
+InstallFault PlaceEntry(InstallContext& context, const FileEntry& entry, fs::PlacedFile& out) {
+  if (!out.Open()) return LastFileFault();
   const InstallFault fault =
       entry.compressed ? ExpandStored(context, entry, out) : CopyStored(context, entry, out);
   if (fault != InstallFault::None) return fault;
@@ -96,11 +94,20 @@ InstallFault PlaceEntry(InstallContext& context, const FileEntry& entry,
 InstallFault PlaceFile(InstallContext& context, std::int32_t index) {
   FileList& files = context.settings.fileList;
   if (index < 0 || index >= files.Count()) return InstallFault::None;
-  const std::string path = TargetPath(files, index, context.folders);
+  return PlaceFile(context, index, TargetPath(files, index, context.folders));
+}
+
+InstallFault PlaceFile(InstallContext& context, std::int32_t index, std::string_view path) {
+  FileList& files = context.settings.fileList;
+  if (index < 0 || index >= files.Count()) return InstallFault::None;
+  files.Select(index);
   const FileEntry entry = files.Current();
   InstallFault fault = InstallFault::None;
-  if (!fs::Exists(path) || ReplaceExisting(context, entry, path)) {
-    fault = PlaceEntry(context, entry, path);
+  // One look at the target serves the question whether it exists and the placement.
+  fs::PlacedFile out;
+  const bool exists = out.Find(path) && out.TargetExists();
+  if (!exists || ReplaceExisting(context, entry, path)) {
+    fault = PlaceEntry(context, entry, out);
     // Whatever file is there gets the entry's times, as one written in place would.
     if (fault != InstallFault::None) ApplyFileTimes(path, entry.fileTimes.View());
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Placing one file entry of the package on the disk.
 #include <cstdint>
+#include <string_view>
 
 #include "setup/install/InstallContext.h"
 #include "setup/install/InstallFault.h"
@@ -17,5 +18,7 @@ namespace lorvane::setup {
 // Returns why the file could not be placed, None when it was placed or kept by its policy.
 // An index outside the list does nothing.
 InstallFault PlaceFile(InstallContext& context, std::int32_t index);
+// The same for a caller that has taken the target path from TargetPath already.
+InstallFault PlaceFile(InstallContext& context, std::int32_t index, std::string_view path);
 
 }  // namespace lorvane::setup

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/fs/Files.h"
+#include "platform/fs/PlacedFile.h"
 #include "platform/text/Gbk.h"
 #include "tests/support/TestMachine.h"
 
@@ -71,6 +72,31 @@ TEST_F(HeldFile, FileHeldByAnotherProcessCannotBeDeleted) {
   waitpid(child, nullptr, 0);
   close(ready[0]);
   EXPECT_TRUE(DeleteFile(path_));
+}
+
+// A placed file whose target was missing when it was looked up meets a file that has come
+// since as a replacement does: held, it stays and the placement fails; free, it is replaced.
+TEST_F(HeldFile, ATargetThatComesDuringAPlacementGetsTheReplacementChecks) {
+  for (const bool held : {true, false}) {
+    SCOPED_TRACE(held ? "held" : "free");
+    const std::string target = "C:\\placed.txt";
+    PlacedFile placed;
+    ASSERT_TRUE(placed.Open(target));
+    ASSERT_TRUE(placed.Write("new", 3));
+    File came;
+    ASSERT_TRUE(came.Open(target, File::Mode::Write));
+    ASSERT_TRUE(came.Write("came"));
+    if (!held) came.Close();
+    EXPECT_EQ(placed.Commit(), !held);
+    if (held) {
+      EXPECT_EQ(LastError(), kErrorSharingViolation);
+    }
+    came.Close();
+    EXPECT_EQ(TestMachine::ReadHostFile(*tm_.Get().HostPath(target)), held ? "came" : "new");
+    for (const auto& entry : std::filesystem::directory_iterator(*tm_.Get().HostPath("C:\\")))
+      EXPECT_NE(entry.path().filename().string().rfind(".placed.txt.", 0), 0u) << "a temporary left";
+    ASSERT_TRUE(DeleteFile(target));
+  }
 }
 
 // A running program of the layer holds its executable, as Windows holds a running image.
