@@ -29,11 +29,17 @@ std::string ComposeTargetPath(const FileEntry& entry, const InstallFolders& fold
   return path;
 }
 
-std::string TargetPath(FileList& files, std::int32_t index, const InstallFolders& folders) {
+std::string TargetPath(FileList& files, std::int32_t index, const InstallFolders& folders,
+                       std::string* madeFolder) {
   if (files.Empty()) return {};
   files.Select(index);
   std::string path = ComposeTargetPath(files.Current(), folders);
+  const std::size_t slash = text::FindLast(path, '\\');
+  const std::string_view folder =
+      std::string_view(path).substr(0, slash == std::string::npos ? 0 : slash);
+  if (madeFolder && !madeFolder->empty() && *madeFolder == folder) return path;
   CreatePathFolders(path);
+  if (madeFolder) madeFolder->assign(folder);
   return path;
 }
 

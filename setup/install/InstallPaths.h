@@ -18,8 +18,11 @@ std::string ComposeTargetPath(const FileEntry& entry, const InstallFolders& fold
 
 // Selects entry index of files, composes its target path and creates every missing folder
 // along it. An index outside the list leaves the cursor, and so the entry, as it was; an
-// empty list gives an empty path.
-std::string TargetPath(FileList& files, std::int32_t index, const InstallFolders& folders);
+// empty list gives an empty path. A caller that places entries in turn keeps madeFolder: the
+// folder of the last path whose folders were made; a path in that same folder is not looked at
+// again.
+std::string TargetPath(FileList& files, std::int32_t index, const InstallFolders& folders,
+                       std::string* madeFolder = nullptr);
 
 // The path a KIND\path text names: the word before the first backslash picks the folder
 // ("WINDOWS_FOLDER", "SYSTEM_FOLDER", anything else the install folder), joined to the rest

@@ -88,8 +88,9 @@ class InstallRun {
   void PlaceEntries() {
     RemainingTime estimate(total_, remainingLabel_, chinese_);
     const std::int32_t count = settings_.fileList.Count();
+    std::string madeFolder;
     for (std::int32_t i = 0; i < count; ++i) {
-      const std::string path = TargetPath(settings_.fileList, i, context_.folders);
+      const std::string path = TargetPath(settings_.fileList, i, context_.folders, &madeFolder);
       view_.SetCopyingLine(copyingLabel_ + " " + ShortenPath(path, kCopyingPathLength) + " ");
       Note(path, PlaceFile(context_, i, path));
       done_ += settings_.fileList.Entries()[static_cast<std::size_t>(i)].storedLength;
