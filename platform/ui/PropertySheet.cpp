@@ -117,7 +117,7 @@ void PropertySheet::LayOut() {
   int buttonsY = lineY + 2 + marginY;
   int width = std::max(pageRect_.Width(), 4 * bw + 3 * margin);
   int height = buttonsY + bh + marginY;
-  widget->resize(width, height);
+  GetWindowWidget()->SetClientSize(QSize(width, height));
   if (auto* line = widget->findChild<QFrame*>(QStringLiteral("separator"), Qt::FindDirectChildrenOnly))
     line->setGeometry(margin, lineY, width - 2 * margin, 2);
   int x = width - margin - bw;
