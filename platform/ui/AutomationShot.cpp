@@ -67,11 +67,16 @@ QImage AutomationShot::Compose() const {
   QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
+  QString windows;
   for (const Layer& layer : layers_) {
     bool active = &layer == &layers_.front();
     PaintDecoration(painter, layer, area.topLeft(), active);
-    painter.drawPixmap(layer.widget->geometry().topLeft() - area.topLeft(), layer.widget->grab());
+    QRect client = layer.widget->geometry().translated(-area.topLeft());
+    painter.drawPixmap(client.topLeft(), layer.widget->grab());
+    windows += QStringLiteral("%1 %2 %3 %4 %5\n").arg(client.x()).arg(client.y()).arg(client.width())
+                   .arg(client.height()).arg(layer.widget->windowTitle());
   }
+  image.setText(QStringLiteral("Windows"), windows);
   return image;
 }
 

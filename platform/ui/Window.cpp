@@ -265,6 +265,10 @@ int Window::RunModalLoop() {
     loop.exec(QEventLoop::DialogExec);
     Automation::Instance().PopModal(w);
     state_->modalLoop = nullptr;
+    // The owner is active again, as when a modal dialog ends; without a window manager
+    // nobody else would give it the focus back.
+    if (QWidget* owner = w->parentWidget(); owner && owner->window()->isVisible())
+      owner->window()->activateWindow();
   }
   int result = state_->modalResult;
   Automation::Instance().LogEnd(GetWindowText(), result);
