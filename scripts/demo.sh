@@ -6,7 +6,10 @@
 # opens in a window for you to walk. Without one, the automation walks it with its defaults
 # (offscreen) and saves a picture of every window into build/demo/screenshots/. Either way the
 # script then prints what was installed and where: the install folder's files, the shortcuts
-# and the product's registry key.
+# and the product's registry key. Then it prints the stock rows the front end (Lorvane.exe) reads
+# through its linked tables, re-links it to another back end through Quarnel's window
+# (scripts/demo-relink.sh) and prints what the front end reads now; last, it backs up the
+# installed database file through Vostal (scripts/demo-backup.sh) and prints where it went.
 #
 # Running it again installs over the earlier install, as a user's second run would: the
 # package keeps the database file (DB\DB.WMX is placed only when missing) and asks before it
@@ -82,6 +85,16 @@ done
 echo
 echo "== Registry: HKEY_CURRENT_USER\\Software\\Lorvane"
 "$machine" reg export 'HKEY_CURRENT_USER\Software\Lorvane' | tr -d '\r' | sed '/^$/d; s/^/   /'
+
+# The front end and its back ends: what it reads, a re-link through Quarnel, what it reads now.
+if [ -e "$app_host/Quarnel.exe" ]; then
+  echo
+  bash scripts/demo-relink.sh "$build" "$app" "$shots"
+fi
+
+echo
+echo "== Backup of DB\\DB.WMX through Vostal (offscreen)"
+bash scripts/demo-backup.sh "$build" $shots
 
 echo
 echo "== Machine: $("$machine" init | sed -n 's/^machine: //p')"

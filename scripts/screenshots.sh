@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Saves a PNG of every window of the demo wizard into docs/screenshots/: the splash with its
 # preparing box, pages 1 to 5 with the side panel, the cancel question and the overwrite
-# question, each as a user sees it (title bar, frame, and the windows it owns at their places).
+# question, each as a user sees it (title bar, frame, and the windows it owns at their places);
+# then Vostal's window and its backup and restore questions; then the installed front end,
+# Quarnel's window, its open-file dialog and messages, and the front end after the re-link.
 # The full-screen background window behind the wizard is not among them: it is never the active
 # window, and a shot pictures only the active window and the windows it owns. Builds what it
 # needs with the default preset (SCREENSHOTS_BUILD_DIR=dir builds into another folder with the
@@ -12,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build="${SCREENSHOTS_BUILD_DIR:-}"
-targets=(--target setup mkpackage lorvane-machine demo_lorvane)
+targets=(--target setup mkpackage lorvane-machine demo_lorvane demo_database_files Vostal Quarnel)
 if [ -z "$build" ]; then
   build=build
   cmake --preset default >/dev/null
@@ -41,6 +43,14 @@ mkdir -p "$work/first"
 mv "$work/shots/"*.png "$work/first/"
 walk --reinstall
 mv "$work/shots/question-overwrite.png" "$work/first/"
+
+# Vostal's window and its two questions, in the installed demo.
+LORVANE_MACHINE="$work/machine" bash scripts/demo-backup.sh "$build" "$work/first" >/dev/null
+# Then the front end, Quarnel's window and messages, and the front end after the re-link.
+mkdir -p "$work/relink"
+LORVANE_MACHINE="$work/machine" XDG_RUNTIME_DIR="$work/xdg" QT_QPA_PLATFORM=offscreen \
+  bash scripts/demo-relink.sh "$build" 'C:\Program Files\Lorvane' "$work/relink" >/dev/null
+mv "$work/relink/"*.png "$work/first/"
 
 mkdir -p docs/screenshots
 rm -f docs/screenshots/*.png

@@ -59,6 +59,15 @@ bool RemoveFolder(std::string_view path);
 // time of copying, as on Windows); fails if the target exists and failIfExists, if the target
 // is read-only, and if source and target are the same file.
 bool CopyFile(std::string_view source, std::string_view target, bool failIfExists);
+// Copies source to target whole or not at all (the target replaced if it exists): the bytes go
+// to a new file in the target's folder, which gets the source's attributes and last-write time,
+// is flushed to disk and renamed over the target. On any failure the new file is removed and
+// the target is as it was. Fails like CopyFile (read-only target, one file as both) and when
+// another process holds the source exclusively or holds the target open. Memory use does not
+// grow with the file. `failedPath`, when given, receives the path (source or target) that the
+// failure is about.
+bool CopyFileWhole(std::string_view source, std::string_view target,
+                   std::string* failedPath = nullptr);
 // DeleteFile: fails on a folder, a read-only file and a file held by a process.
 bool DeleteFile(std::string_view path);
 
@@ -78,6 +87,9 @@ DriveType GetDriveType(std::string_view rootPath);
 std::string WindowsFolder();
 std::string SystemFolder();
 std::string TempFolder();  // ends with a backslash
+// The process's current folder as a Windows path (GetCurrentDirectory); empty when the
+// machine has no name for it.
+std::string CurrentFolder();
 
 // Windows error code of the last failed operation of this thread (GetLastError), for the
 // reason shown in file-error messages.
@@ -95,6 +107,8 @@ std::uint32_t LastError();
 
 // The running program's own path as a Windows path (GetModuleFileName); empty when it has none.
 std::string ModuleFileName();
+// Its folder (App.Path), without a trailing backslash; empty when it has none.
+std::string ModuleFolder();
 // Holds the running program's executable so that it cannot be deleted while it runs.
 void HoldRunningProgram();
 

@@ -71,4 +71,10 @@ std::string TempFolder() {
   return MachineFolder([](const Machine& m) { return m.TempFolder(); });
 }
 
+std::string CurrentFolder() {
+  return MachineFolder([](const Machine& m) {
+    return m.WinPath(std::filesystem::current_path()).value_or(std::string());
+  });
+}
+
 }  // namespace lorvane::fs

@@ -25,7 +25,8 @@ std::uint32_t ErrorFromErrno(int error) {
     case ETXTBSY:  // a running program opened for writing
     case EWOULDBLOCK: return kErrorSharingViolation;
     case ENOSPC:
-    case EDQUOT: return kErrorDiskFull;
+    case EDQUOT:
+    case EFBIG: return kErrorDiskFull;
     default: return kErrorAccessDenied;
   }
 }

@@ -3,6 +3,7 @@
 #include <sys/file.h>
 
 #include "platform/fs/Files.h"
+#include "platform/text/Gbk.h"
 
 namespace lorvane::fs {
 
@@ -13,6 +14,12 @@ std::string ModuleFileName() {
   } catch (const std::exception&) {
     return {};
   }
+}
+
+std::string ModuleFolder() {
+  const std::string self = ModuleFileName();
+  const std::size_t slash = text::FindLast(self, '\\');
+  return slash == std::string::npos ? std::string() : self.substr(0, slash);
 }
 
 void HoldRunningProgram() {

@@ -4,6 +4,7 @@
 // window, else the main window):
 //   click ID | check ID | uncheck ID | type ID TEXT | choose WINPATH | wait ID | close |
 //   shot FILE            (UTF-8; "#" starts a comment; blank lines are skipped)
+// On a form (Form.h) a control is also named by its name: "click Vostal_OK", "wait NAME".
 // A shot is the active window as a user sees it, with the windows it owns (AutomationShot).
 // LORVANE_UI_LOG names a file that gets one line per event a user would see (UTF-8, flushed
 // per line, texts with \r \n \\ \" escaped):

@@ -21,18 +21,33 @@ bool ParseId(const std::string& text, int& id) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+// A forms control's name: a letter, then letters, digits and underscores.
+bool IsName(const std::string& text) {
+  auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  if (text.empty() || !letter(text[0])) return false;
+  for (char c : text)
+    if (!letter(c) && !(c >= '0' && c <= '9') && c != '_') return false;
+  return true;
+}
+
 }  // namespace
 
+// By id, or for the controls of forms by name.
 QWidget* AutomationTarget::Find(const std::string& idText, std::string& error) const {
   int id = 0;
-  if (!ParseId(idText, id)) {
+  bool byName = IsName(idText);
+  if (!byName && !ParseId(idText, id)) {
     error = "bad control id";
     return nullptr;
   }
+  auto matches = [&](const QWidget* w) {
+    if (byName) return w->property(kControlNameProperty).toByteArray().toStdString() == idText;
+    QVariant value = w->property(kControlIdProperty);
+    return value.isValid() && value.toInt() == id;
+  };
   QWidget* hidden = nullptr;
   for (QWidget* w : window_->findChildren<QWidget*>()) {
-    QVariant value = w->property(kControlIdProperty);
-    if (!value.isValid() || value.toInt() != id || w->window() != window_) continue;
+    if (!matches(w) || w->window() != window_) continue;
     if (w->isVisible()) {
       if (!w->isEnabled()) error = "control " + idText + " is disabled";
       return w;

@@ -119,11 +119,23 @@ void Control::SetFont(const Font& font) {
 }
 
 void Control::SetColors(ColorRef text, ColorRef background) {
+  SetTextColor(text);
+  SetBackgroundColor(background);
+}
+
+void Control::SetTextColor(ColorRef text) {
   QWidget* w = Widget();
   if (!w) return;
   QPalette palette = w->palette();
   for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
     palette.setColor(role, ToQColor(text));
+  w->setPalette(palette);
+}
+
+void Control::SetBackgroundColor(ColorRef background) {
+  QWidget* w = Widget();
+  if (!w) return;
+  QPalette palette = w->palette();
   for (auto role : {QPalette::Base, QPalette::Window, QPalette::Button})
     palette.setColor(role, ToQColor(background));
   w->setPalette(palette);

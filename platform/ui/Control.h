@@ -39,8 +39,10 @@ class Control {
   Rect GetWindowRect() const;
   void Move(const Rect& rect);
   void SetFont(const Font& font);
-  // Text and background colours (the list box of the uninstaller).
+  // Text and background colours (the list box of the uninstaller, the controls of forms).
   void SetColors(ColorRef text, ColorRef background);
+  void SetTextColor(ColorRef text);
+  void SetBackgroundColor(ColorRef background);
 
   // Check boxes and radio buttons: BST_UNCHECKED or BST_CHECKED.
   void SetCheck(int state);

@@ -174,8 +174,11 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* parent, int radioGroup) {
 
 QWidget* MakeControlWidget(const ControlTemplate& c, QWidget* parent, const BaseUnits& units,
                            int radioGroup) {
+  return MakeControlWidget(c, parent, DialogToPixels(c.x, c.y, c.cx, c.cy, units), radioGroup);
+}
+
+QWidget* MakeControlWidget(const ControlTemplate& c, QWidget* parent, const Rect& r, int radioGroup) {
   QWidget* w = MakeWidget(c, parent, radioGroup);
-  Rect r = DialogToPixels(c.x, c.y, c.cx, c.cy, units);
   w->setGeometry(r.left, r.top, r.Width(), r.Height());
   if (c.kind == ControlKind::Icon) {
     if (auto* label = qobject_cast<QLabel*>(w); label && !label->pixmap().isNull())

@@ -11,5 +11,8 @@ namespace lorvane::ui {
 // group a radio button belongs to.
 QWidget* MakeControlWidget(const ControlTemplate& control, QWidget* parent, const BaseUnits& units,
                            int radioGroup);
+// The same placed at a rectangle in pixels (the template's position is not used).
+QWidget* MakeControlWidget(const ControlTemplate& control, QWidget* parent, const Rect& pixels,
+                           int radioGroup);
 
 }  // namespace lorvane::ui

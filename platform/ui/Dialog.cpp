@@ -14,8 +14,8 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DataExchangeFailure.h"
 #include "platform/ui/DriveListWidget.h"
+#include "platform/ui/FolderListChoice.h"
 #include "platform/ui/FolderListWidget.h"
-#include "platform/fs/Files.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Screen.h"
@@ -256,22 +256,10 @@ void Dialog::ConnectNotifications(QWidget* w, int id) {
     drives->OnDriveChange(notify(CBN_SELCHANGE));
   } else if (auto* folders = dynamic_cast<FolderListWidget*>(w)) {
     folders->OnPathChange(notify(FLN_CHANGE));
-    Automation::Instance().SetChooser(window, [this](const std::string& path) { return ChooseInLists(path); });
+    Automation::Instance().SetChooser(window, [window](const std::string& path) {
+      return ChooseInFolderLists(window, path);
+    });
   }
-}
-
-// "choose" on a window with a folder list: its drive is chosen in the drive lists, then the
-// folder made current, as a user would.
-std::string Dialog::ChooseInLists(const std::string& path) {
-  auto status = fs::GetStatus(path);
-  if (!status || !status->isFolder) return "no folder " + text::GbkToUtf8(path);
-  for (QWidget* w : Widget()->findChildren<QWidget*>()) {
-    auto* drives = dynamic_cast<DriveListWidget*>(w);
-    if (drives && !drives->SetDrive(path)) return "drive not ready for " + text::GbkToUtf8(path);
-  }
-  for (QWidget* w : Widget()->findChildren<QWidget*>())
-    if (auto* folders = dynamic_cast<FolderListWidget*>(w)) folders->SetPath(path);
-  return {};
 }
 
 }  // namespace lorvane::ui

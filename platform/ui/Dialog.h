@@ -82,7 +82,6 @@ class Dialog : public Window {
   std::uint32_t templateId_;
   Window* parent_;
   BaseUnits units_;
-  std::string ChooseInLists(const std::string& path);
 
   std::map<int, std::function<void()>> handlers_;
   std::map<std::pair<int, int>, std::function<void()>> notifyHandlers_;

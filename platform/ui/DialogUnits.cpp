@@ -33,6 +33,7 @@ Rect DialogToPixels(int x, int y, int cx, int cy, const BaseUnits& base) {
                         DialogToPixelsX(cx, base), DialogToPixelsY(cy, base));
 }
 
-int TwipsToPixels(int twips) { return MulDiv(twips, 96, 1440); }
+int TwipsToPixels(int twips) { return TwipsToPixels(twips, 96); }
+int TwipsToPixels(int twips, int dpi) { return MulDiv(twips, dpi, 1440); }
 
 }  // namespace lorvane::ui

@@ -25,5 +25,7 @@ Rect DialogToPixels(int x, int y, int cx, int cy, const BaseUnits& base);
 
 // Twips (1/1440 inch) to pixels at 96 dpi: 15 twips a pixel, rounded.
 int TwipsToPixels(int twips);
+// The same at `dpi` dots per inch.
+int TwipsToPixels(int twips, int dpi);
 
 }  // namespace lorvane::ui

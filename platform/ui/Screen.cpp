@@ -15,4 +15,14 @@ int ScreenHeight() {
   return screen ? screen->geometry().height() : 0;
 }
 
+int ScreenDpiX() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? qRound(screen->logicalDotsPerInchX()) : 96;
+}
+
+int ScreenDpiY() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+}
+
 }  // namespace lorvane::ui

@@ -4,5 +4,8 @@ namespace lorvane::ui {
 
 int ScreenWidth();
 int ScreenHeight();
+// Logical dots per inch of the primary screen (LOGPIXELSX, LOGPIXELSY); 96 without a screen.
+int ScreenDpiX();
+int ScreenDpiY();
 
 }  // namespace lorvane::ui

@@ -15,6 +15,8 @@ namespace lorvane::ui {
 
 // Dynamic property of control widgets holding their id.
 inline constexpr const char* kControlIdProperty = "lorvaneId";
+// Dynamic property of the named controls of forms: the name (ASCII bytes).
+inline constexpr const char* kControlNameProperty = "lorvaneName";
 // Dynamic property of static texts: the GBK text as set.
 inline constexpr const char* kTextProperty = "lorvaneText";
 // Dynamic property of the default push button of a window.

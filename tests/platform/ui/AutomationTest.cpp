@@ -17,7 +17,8 @@ TEST_F(UiAutomation, FailuresEndTheProgramWithStatus3) {
     std::string script, logged;
   };
   for (const Case& c : {Case{"click 4242", "fail click 4242: no control 4242"},
-                        Case{"click abc", "fail click abc: bad control id"},
+                        Case{"click 12x", "fail click 12x: bad control id"},
+                        Case{"click abc", "fail click abc: no control abc"},
                         Case{"type 1001 x", "fail type 1001 x: control 1001 is not an edit"},
                         Case{"check 1", "fail check 1: control 1 is not a check box or radio button"},
                         Case{"check 1010\nuncheck 1010", "fail uncheck 1010: a radio button cannot be unchecked"},

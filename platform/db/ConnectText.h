@@ -1,0 +1,17 @@
+#pragma once
+// Connection texts as the engine takes them: ";DATABASE=<path>;PWD=<password>", pairs of
+// KEY=value separated by ";", keys without regard to case, the first entry usually empty.
+#include <string>
+#include <string_view>
+
+namespace lorvane::db {
+
+struct ConnectText {
+  std::string database;  // DATABASE=, a Windows path (GBK); empty when absent
+  std::string password;  // PWD=; empty when absent
+  bool hasDatabase = false;
+};
+
+ConnectText ParseConnectText(std::string_view text);
+
+}  // namespace lorvane::db
