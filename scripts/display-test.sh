@@ -6,15 +6,19 @@
 # a picture of the whole screen (xwd -root) is held against the offscreen shot of that window,
 # the windows it owns included (build/tests/screen_compare). Then the end-to-end suites run
 # once on the display with QT_QPA_PLATFORM=xcb.
-#   scripts/display-test.sh [--shots DIR]
-# With --shots the pictures of the screen at the looks of the first walk (with the window
+#   scripts/display-test.sh [--shots DIR] [NAME...]
+# With names, only those programs of the table are walked, and the suites do not run. With --shots the pictures of the screen at the looks of the first walk (with the window
 # manager) are also saved as DIR/NAME.png, cut to the window and the windows it owns.
 # Failures leave their pictures in build/display-test/. Exit status 0 only when all passed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 shots_out=""
-[ "${1:-}" = "--shots" ] && shots_out="$(realpath -m "${2:?--shots DIR}")"
+if [ "${1:-}" = "--shots" ]; then
+  shots_out="$(realpath -m "${2:?--shots DIR}")"
+  shift 2
+fi
+only=("$@")
 
 bash scripts/install-deps.sh
 build=build
@@ -62,6 +66,13 @@ programs=(
   "setup-nobg  setup-quit.walk  start_setup_nobg"
   "vevove      vevove.walk      start_vevove"
 )
+if [ ${#only[@]} -gt 0 ]; then
+  chosen=()
+  for entry in "${programs[@]}"; do
+    for name in "${only[@]}"; do [ "${entry%% *}" = "$name" ] && chosen+=("$entry"); done
+  done
+  programs=("${chosen[@]}")
+fi
 
 # The demo installed offscreen with its defaults, as the uninstaller's starting point.
 install_demo() {
@@ -98,18 +109,28 @@ geometry_of() {
     awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
 list_windows() {
-  local id client frame
+  local id client extents
   for id in $(xdotool search --onlyvisible --classname '.' 2>/dev/null); do
     client=$(geometry_of -id "$id")
-    frame=$(geometry_of -frame -id "$id")
-    [ -n "$client" ] && [ -n "$frame" ] && echo "$client $frame $(xdotool getwindowname "$id" 2>/dev/null)"
+    # The window manager's frame around it (left, right, top, bottom), if any.
+    extents=$({ xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null || true; } | sed -n 's/.*= *//p' | tr -d ',')
+    [ -n "$client" ] && echo "$client $(frame_of "$client" "${extents:-0 0 0 0}") $(xdotool getwindowname "$id" 2>/dev/null)"
   done
+}
+frame_of() {  # frame_of "X Y W H" "LEFT RIGHT TOP BOTTOM"
+  local x y w h l r t b
+  read -r x y w h <<<"$1"
+  read -r l r t b <<<"$2"
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
 screen_matches() {  # screen_matches SHOT SHARE OUT [CUT]: the screen now, held against SHOT
   xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$3.png"
   list_windows > "$3.windows"
-  "$compare" "$1" "$3.png" "$3.windows" "${2:-0.01}" ${4:+"$4"} > "$3.txt"
+  local status=0
+  "$compare" "$1" "$3.png" "$3.windows" "${2:-0.01}" ${4:+"$4"} > "$3.txt" 2>&1 || status=$?
+  { echo "-- $(date +%T.%N)"; cat "$3.windows" "$3.txt"; } >> "$3.tries"
+  return $status
 }
 
 # The program (and any copy of itself that it started) has shown a window and ended.
@@ -139,6 +160,7 @@ walk_on_display() {
           sed 's/^/       /' "$run/$step.txt"
           cp "$run/$step.png" "$results/$label-$name-$shot-screen.png"
           cp "$run/$step.windows" "$results/$label-$name-$shot-windows.txt"
+          cp "$run/$step.tries" "$results/$label-$name-$shot-compare.txt"
           cp "$work/shots-$name/$shot.png" "$results/$label-$name-$shot-offscreen.png"
         fi
         ;;
@@ -187,6 +209,7 @@ done
 
 # The end-to-end suites, once, on the display.
 for suite in "$build"/tests/*_e2e_test; do
+  [ ${#only[@]} -gt 0 ] && break
   if QT_QPA_PLATFORM=xcb "$suite" --gtest_brief=1 > "$work/e2e.txt" 2>&1; then
     echo "ok   xcb $(basename "$suite")"
   else

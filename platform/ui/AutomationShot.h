@@ -4,7 +4,9 @@
 // windows it owns), each at its place on the screen and owned windows over their owner. The
 // picture covers all of them and is transparent where none of them is. Its text "Windows" has
 // a line for each window, bottom first: the client area's place in the picture (x y width
-// height) and the caption, so a picture of the real screen can be held against it.
+// height) and the caption, so a picture of the real screen can be held against it; after it a
+// line "live x y width height" for each progress bar and animation of the window, which move
+// on between two pictures.
 #include <QImage>
 #include <QRect>
 

@@ -6,13 +6,15 @@
 // the screen cut to the frames of the shot's windows. Each window of the shot (its
 // "Windows" text, bottom first) is found on the screen by caption and size, and its client
 // area is compared pixel by pixel, leaving out what the windows it owns cover in either
-// picture (they sit at other places relative to their owner when the frames differ). A window
+// picture (they sit at other places relative to their owner when the frames differ), and its
+// progress bars and animations, which move on between the two pictures. A window
 // that is missing, or whose pixels differ by more than the tolerance, fails (exit 1).
 #include <QImage>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
@@ -33,6 +35,7 @@ struct Placed {
   QRect rect;
   QRect frame;
   QString caption;
+  std::vector<QRect> live;  // progress bars and animations, in the window's client coordinates
 };
 
 // `rects` rectangles of four numbers, then the caption.
@@ -47,13 +50,19 @@ std::optional<Placed> ParseLine(const QString& line, int rects) {
   }
   QRect rect(values[0], values[1], values[2], values[3]);
   QRect frame = rects > 1 ? QRect(values[4], values[5], values[6], values[7]) : rect;
-  return Placed{rect, frame, parts.mid(4 * rects).join(QLatin1Char(' '))};
+  return Placed{rect, frame, parts.mid(4 * rects).join(QLatin1Char(' ')), {}};
 }
 
 std::vector<Placed> ParseLines(const QString& text, int rects) {
   std::vector<Placed> placed;
-  for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-    if (auto p = ParseLine(line, rects)) placed.push_back(*p);
+  for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    if (line.startsWith(QStringLiteral("live ")) && !placed.empty()) {
+      if (auto live = ParseLine(line.mid(5), 1))
+        placed.back().live.push_back(live->rect.translated(-placed.back().rect.topLeft()));
+    } else if (auto p = ParseLine(line, rects)) {
+      placed.push_back(*p);
+    }
+  }
   return placed;
 }
 
@@ -115,7 +124,9 @@ int main(int argc, char** argv) {
       for (int x = 0; x < window.rect.width(); ++x) {
         QPoint inShot = window.rect.topLeft() + QPoint(x, y);
         QPoint inScreen = real.topLeft() + QPoint(x, y);
-        bool covered = !screen.rect().contains(inScreen);
+        bool covered = !screen.rect().contains(inScreen) ||
+                       std::any_of(window.live.begin(), window.live.end(),
+                                   [&](const QRect& live) { return live.contains(x, y); });
         // The windows above this one in the shot are the ones it owns.
         for (std::size_t j = i + 1; j < windows.size() && !covered; ++j)
           covered = windows[j].rect.contains(inShot) || (found[j] && found[j]->rect.contains(inScreen));
