@@ -23,8 +23,7 @@ only=("$@")
 bash scripts/install-deps.sh
 build=build
 cmake --preset default >/dev/null
-cmake --build --preset default --target setup vevove mkpackage lorvane-machine demo_lorvane \
-  screen_compare setup_e2e_test vevove_e2e_test >/dev/null
+cmake --build --preset default >/dev/null
 compare="$build/tests/screen_compare"
 package=$(bash scripts/demo-package.sh "$build")
 
@@ -61,10 +60,23 @@ start_vevove() {
   chmod u+x "$program"
   LORVANE_MACHINE="$1" "$program"
 }
+# A tool of the installed demo, started in its own folder as its shortcut does.
+start_tool() {
+  install_demo "$1"
+  local folder
+  folder="$(LORVANE_MACHINE="$1" "$build/bin/lorvane-machine" path 'C:\Program Files\Lorvane')"
+  chmod u+x "$folder/$2"
+  cd "$folder"
+  LORVANE_MACHINE="$1" "./$2"
+}
+start_vostal() { start_tool "$1" Vostal.exe; }
+start_quarnel() { start_tool "$1" Quarnel.exe; }
 programs=(
   "setup       setup.walk       start_setup"
   "setup-nobg  setup-quit.walk  start_setup_nobg"
   "vevove      vevove.walk      start_vevove"
+  "vostal      vostal.walk      start_vostal"
+  "quarnel     quarnel.walk     start_quarnel"
 )
 if [ ${#only[@]} -gt 0 ]; then
   chosen=()
@@ -178,8 +190,13 @@ walk_on_display() {
         ;;
     esac
   done < <(grep -v '^\s*\(#\|$\)' "tests/display/walks/$walk")
+  # What is left of the walk goes, by the process ids its windows give.
+  for id in $(xdotool search --onlyvisible --classname '.' 2>/dev/null); do
+    kill "$(xdotool getwindowpid "$id" 2>/dev/null)" 2>/dev/null || true
+  done
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
+  wait_for 10 sh -c '[ -z "$(xdotool search --onlyvisible --classname . 2>/dev/null)" ]' || true
 }
 
 # The reference shots, offscreen.
@@ -202,6 +219,8 @@ openbox >/dev/null 2>&1 &
 wm=$!
 pids+=($wm)
 wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+# It says so before it manages windows; the splash is up only for a moment.
+sleep 1
 for entry in "${programs[@]}"; do
   read -r name walk start <<<"$entry"
   walk_on_display "$name" "$walk" "$start" wm

@@ -134,7 +134,10 @@ void Window::ShowWindow(bool show) {
   WindowWidget* w = GetWindowWidget();
   if (!w || w->WaitForOwner(show)) return;
   w->setVisible(show);
-  if (show && w->isWindow()) GetWindowWidget()->RaiseWithOwned();
+  if (!show || !w->isWindow()) return;
+  // SW_SHOW: the window comes up in front and active, unless it never takes the focus.
+  w->RaiseWithOwned();
+  if (!w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) w->activateWindow();
 }
 
 bool Window::IsWindowVisible() const {

@@ -47,6 +47,7 @@ class Window {
   void SetPosition(int x, int y);
   void SetSize(int cx, int cy);
 
+  // Showing also raises and activates the window (SW_SHOW).
   void ShowWindow(bool show);
   bool IsWindowVisible() const;
   void EnableWindow(bool enable);
