@@ -1,58 +1,84 @@
 #include "vevove/ProgramGroup.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "platform/fs/HostNames.h"
+#include "platform/fs/Machine.h"
 #include "platform/shell/SpecialFolders.h"
 #include "platform/text/Gbk.h"
 
 namespace lorvane::vevove {
 namespace {
 
-// Strictly below programs (which ends with a backslash).
-bool Below(std::string_view folder, std::string_view programs) {
-  return folder.size() >= programs.size() && folder.substr(0, programs.size()) == programs;
-}
+using std::filesystem::path;
 
-}  // namespace
-
-std::string LowerPath(std::string_view path) {
-  std::string lower(path);
-  for (std::size_t i = 0; i < lower.size(); ++i) {
-    if (text::IsLeadByte(static_cast<unsigned char>(lower[i])))
-      ++i;
-    else if (lower[i] >= 'A' && lower[i] <= 'Z')
-      lower[i] = static_cast<char>(lower[i] - 'A' + 'a');
+// The host path of a Windows path, "." and ".." folded; nothing when it has none.
+std::optional<path> HostOf(std::string_view winPath) {
+  try {
+    return fs::Machine::Current().HostPath(winPath);
+  } catch (const std::exception&) {
+    return std::nullopt;
   }
-  return lower;
 }
 
-std::string ProgramsFolderForWalk() {
-  std::string programs = shell::SpecialFolderPath(shell::kCsidlPrograms).value_or(std::string());
-  if (!text::EndsWithChar(programs, '\\')) programs += '\\';
-  return LowerPath(programs);
+std::optional<path> Real(const path& host) {
+  std::error_code ec;
+  path real = std::filesystem::weakly_canonical(host, ec);
+  if (ec) return std::nullopt;
+  return real;
 }
 
-std::optional<std::string> ProgramGroupOf(const std::vector<std::string>& shortcuts,
-                                          std::string_view programs) {
-  for (const std::string& shortcut : shortcuts) {
-    const std::string lower = LowerPath(shortcut);
-    if (lower.find(programs) == std::string::npos) continue;
-    return lower.substr(0, text::FindLast(lower, '\\') + 1);
+struct Placed {
+  std::vector<path> rest;  // the folder's components below the Programs folder
+};
+
+// Where folder lies in programs (a real host path): what follows the shortest leading part of
+// folder that is programs. Nothing when no leading part is.
+std::optional<Placed> PlaceIn(const path& folder, const path& programs) {
+  path prefix;
+  for (auto it = folder.begin(); it != folder.end(); ++it) {
+    if (it->empty()) continue;  // after a trailing separator
+    prefix /= *it;
+    if (Real(prefix) != programs) continue;
+    Placed placed;
+    for (++it; it != folder.end(); ++it)
+      if (!it->empty()) placed.rest.push_back(*it);
+    return placed;
   }
   return std::nullopt;
 }
 
-std::vector<std::string> GroupFolders(std::string_view group, std::string_view programs) {
+}  // namespace
+
+std::string ProgramsFolder() {
+  return shell::SpecialFolderPath(shell::kCsidlPrograms).value_or(std::string());
+}
+
+std::vector<std::string> ProgramGroupFolders(const std::vector<std::string>& shortcuts,
+                                             std::string_view programsFolder) {
   std::vector<std::string> folders;
-  if (group == programs || group.empty()) return folders;
-  std::string folder(group);
-  if (text::EndsWithChar(folder, '\\')) folder.pop_back();
-  folders.push_back(folder);
-  // Parents are taken only while the folder, with its backslash, lies inside programs.
-  while (true) {
-    const std::size_t slash = text::FindLast(folder, '\\');
-    if (slash == std::string::npos) break;
-    folder.resize(slash);
-    if (!Below(folder + '\\', programs) || folder.size() + 1 == programs.size()) break;
-    folders.push_back(folder);
+  const auto programsHost = HostOf(programsFolder);
+  const auto programs = programsHost ? Real(*programsHost) : std::nullopt;
+  if (!programs) return folders;
+  for (const std::string& shortcut : shortcuts) {
+    const auto host = HostOf(shortcut);
+    if (!host || !host->has_parent_path()) continue;
+    const auto placed = PlaceIn(host->parent_path(), *programs);
+    if (!placed) continue;
+    // Named below the Programs folder's own Windows path, so that a link among the
+    // components stays a component of the name and is never resolved to where it points.
+    std::string folder(programsFolder);
+    if (text::EndsWithChar(folder, '\\')) folder.pop_back();
+    for (const path& component : placed->rest) {
+      const auto name = fs::WinNameOf(component.native());
+      if (!name) break;
+      folder += '\\' + *name;
+      folders.push_back(folder);
+    }
+    std::reverse(folders.begin(), folders.end());
+    break;
   }
   return folders;
 }

@@ -1,27 +1,26 @@
 #pragma once
 // The program group folder that the shortcuts of the log reveal, and the folders that its
-// removal takes away: the group and each parent below the Programs folder.
-#include <optional>
+// removal takes away: the group and each parent strictly below the Programs folder.
+//
+// Paths are compared as the real host folders they name, component by component, after "."
+// and ".." are folded: a log line that climbs out with "..", that holds the Programs folder's
+// text inside another path, or that spells it otherwise (letter case, the host drive Z:)
+// names the folder it really is. Links above the Programs folder are resolved for the
+// comparison; those below it are left to the tree removal, which never follows them.
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace lorvane::vevove {
 
-// A GBK path with its ASCII letters lower-cased (trail bytes untouched).
-std::string LowerPath(std::string_view path);
+// The current user's Programs folder (Windows path, GBK).
+std::string ProgramsFolder();
 
-// The Programs folder as the walk compares it: with a trailing backslash, lower-cased.
-std::string ProgramsFolderForWalk();
-
-// The first shortcut whose lower-cased path holds programs: that path, lower-cased, up to and
-// including its last backslash. Nothing when no shortcut lies there.
-std::optional<std::string> ProgramGroupOf(const std::vector<std::string>& shortcuts,
-                                          std::string_view programs);
-
-// The folders to remove, in order, without trailing backslashes: the group itself (unless it
-// is the Programs folder), then each parent while it lies below the Programs folder. The walk
-// never reaches the Programs folder nor anything above it.
-std::vector<std::string> GroupFolders(std::string_view group, std::string_view programs);
+// The first shortcut that lies in the Programs folder or below it decides: the folders to
+// remove, deepest first, as Windows paths without trailing backslashes: the shortcut's folder
+// and each of its parents while it lies strictly below the Programs folder. Empty when that
+// shortcut lies directly in the Programs folder or no shortcut lies inside it.
+std::vector<std::string> ProgramGroupFolders(const std::vector<std::string>& shortcuts,
+                                             std::string_view programsFolder);
 
 }  // namespace lorvane::vevove

@@ -16,7 +16,7 @@ std::string CommandLineFromArguments(const std::vector<std::string>& utf8Argumen
   arguments.reserve(utf8Arguments.size());
   for (const std::string& argument : utf8Arguments)
     arguments.push_back(text::TryUtf8ToGbk(argument).value_or(text::Utf8ToGbk(argument)));
-  return shell::JoinCommandLine(arguments);
+  return shell::ProgramCommandLine(arguments);
 }
 
 }  // namespace lorvane::vevove

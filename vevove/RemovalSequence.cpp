@@ -152,7 +152,6 @@ void RemovalSequence::RemoveRightClickEntries() {
 bool RemovalSequence::RemoveShortcuts(RemovalOutcome& outcome) {
   log_.SkipLine();
   const std::vector<std::string> shortcuts = log_.ReadEntries();
-  const std::string programs = ProgramsFolderForWalk();
   for (const std::string& shortcut : shortcuts) {
     fs::SetAttributes(shortcut, fs::kAttrNormal);
     fs::DeleteFile(shortcut);
@@ -160,9 +159,7 @@ bool RemovalSequence::RemoveShortcuts(RemovalOutcome& outcome) {
   if (shortcuts.empty()) return true;
   view_.SetStepLine(Say(UninstallText::DeletingShortcuts));
   view_.Wait(kPause);
-  const auto group = ProgramGroupOf(shortcuts, programs);
-  if (!group) return true;
-  for (const std::string& folder : GroupFolders(*group, programs)) {
+  for (const std::string& folder : ProgramGroupFolders(shortcuts, ProgramsFolder())) {
     const TreeRemovalResult removed = RemoveTree(folder, protected_);
     if (removed.outcome != TreeRemovalResult::Outcome::Stopped) continue;
     outcome.kind = RemovalOutcome::Kind::Stopped;

@@ -1,6 +1,12 @@
 #include "vevove/TreeRemoval.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "platform/fs/Files.h"
+#include "platform/fs/Machine.h"
+#include "platform/fs/WinPathParts.h"
 
 namespace lorvane::vevove {
 namespace {
@@ -10,6 +16,36 @@ using Outcome = TreeRemovalResult::Outcome;
 bool IsDots(const std::string& name) { return name == "." || name == ".."; }
 bool IsLink(const fs::FileStatus& status) {
   return (status.attributes & fs::kAttrReparsePoint) != 0;
+}
+
+// True when a folder on the way to folder's last component, below its drive's own folder, is a
+// symbolic link (or the way cannot be told): removing through it would remove what the link
+// points at. The last component may be a link; it is removed as the link.
+bool ReachedThroughLink(std::string_view folder) {
+  const auto parts = fs::SplitWinPath(folder);
+  if (!parts) return true;
+  std::filesystem::path way;
+  std::optional<std::filesystem::path> host;
+  try {
+    const fs::Machine& machine = fs::Machine::Current();
+    const auto drive = machine.Drives().find(parts->drive);
+    if (drive == machine.Drives().end()) return true;
+    way = drive->second.hostFolder;
+    host = machine.HostPath(folder);
+  } catch (const std::exception&) {
+    return true;
+  }
+  if (!host) return true;
+  const std::filesystem::path below = host->lexically_relative(way);
+  if (below.empty()) return true;
+  std::size_t left = static_cast<std::size_t>(std::distance(below.begin(), below.end()));
+  for (const auto& component : below) {
+    if (--left == 0 || component == ".") break;
+    way /= component;
+    struct stat st{};
+    if (::lstat(way.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return true;
+  }
+  return false;
 }
 
 TreeRemovalResult Stop(std::string path) {
@@ -56,7 +92,7 @@ void AddFilesBelow(const std::string& folder, std::vector<std::string>& files) {
 
 TreeRemovalResult RemoveTree(std::string_view folderView, const ProtectedFolders& protectedFolders) {
   const std::string folder(folderView);
-  if (protectedFolders.Covers(folder)) return {Outcome::Kept, {}, 0};
+  if (protectedFolders.Covers(folder) || ReachedThroughLink(folder)) return {Outcome::Kept, {}, 0};
   const auto status = fs::GetStatus(folder);
   if (status && IsLink(*status)) return RemoveLink(folder, *status);
   fs::SetAttributes(folder, fs::kAttrNormal);

@@ -12,7 +12,8 @@ namespace lorvane::vevove {
 struct TreeRemovalResult {
   enum class Outcome {
     Removed,    // the folder is gone, or was never there
-    Kept,       // a protected folder (or one that holds one): nothing in it was touched
+    Kept,       // a protected folder (or one that holds one), or one reached through a
+                // symbolic link: nothing in it was touched
     Stopped,    // a file could not be deleted: failedPath, error
   };
   Outcome outcome = Outcome::Removed;
@@ -22,8 +23,9 @@ struct TreeRemovalResult {
 
 // Tree removal of folder (no trailing backslash): attributes reset, every subfolder emptied
 // and removed, every file deleted, then the folder itself. It stops at the first file that
-// cannot be deleted. A symbolic link is removed as the link, never followed; a folder that
-// protected covers is left as it is.
+// cannot be deleted. A symbolic link is removed as the link, never followed, at any depth: a
+// folder whose way from its drive passes through a link is left as it is, and so is a folder
+// that protected covers.
 TreeRemovalResult RemoveTree(std::string_view folder, const ProtectedFolders& protectedFolders);
 
 // Every file below folder, subfolders walked where they are met, in the order found; a

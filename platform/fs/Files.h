@@ -71,6 +71,10 @@ bool CopyFileWhole(std::string_view source, std::string_view target,
 // DeleteFile: fails on a folder, a read-only file and a file held by a process.
 bool DeleteFile(std::string_view path);
 
+// Flushes to disk, once for each file system that holds one of the folders, what has been
+// written there (syncfs). Folders that do not exist are passed over.
+bool FlushFileSystems(const std::vector<std::string>& folders);
+
 struct FoundFile {
   std::string name;  // GBK, no folder
   FileStatus status;
@@ -102,6 +106,7 @@ inline constexpr std::uint32_t kErrorFileExists = 80;
 inline constexpr std::uint32_t kErrorDiskFull = 112;
 inline constexpr std::uint32_t kErrorDirNotEmpty = 145;
 inline constexpr std::uint32_t kErrorAlreadyExists = 183;
+inline constexpr std::uint32_t kErrorFilenameExcedRange = 206;  // a name too long
 inline constexpr std::uint32_t kErrorDirectory = 267;  // a folder was expected
 std::uint32_t LastError();
 

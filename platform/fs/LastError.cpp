@@ -27,6 +27,7 @@ std::uint32_t ErrorFromErrno(int error) {
     case ENOSPC:
     case EDQUOT:
     case EFBIG: return kErrorDiskFull;
+    case ENAMETOOLONG: return kErrorFilenameExcedRange;
     default: return kErrorAccessDenied;
   }
 }

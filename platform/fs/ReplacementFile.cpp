@@ -67,12 +67,13 @@ bool ReplacementFile::Write(std::string_view bytes) {
   return true;
 }
 
-bool ReplacementFile::Commit() {
-  if (!fd_.Valid() || ::fsync(fd_.Get()) != 0) return false;
+bool ReplacementFile::Commit(bool flush) {
+  if (!fd_.Valid() || (flush && ::fsync(fd_.Get()) != 0)) return false;
   const int fd = fd_.Release();
   if (::close(fd) != 0) return false;
   if (std::rename(temp_.c_str(), target_.c_str()) != 0) return false;
   committed_ = true;
+  if (!flush) return true;
   const std::filesystem::path folder = target_.parent_path();
   return SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
 }

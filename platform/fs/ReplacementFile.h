@@ -25,8 +25,9 @@ class ReplacementFile {
   // Writes all the bytes; false (errno set) when they do not all go.
   bool Write(std::string_view bytes);
   // Flush, rename and flush the folder; false (errno set) when any step fails, and the target
-  // keeps its old content unless only the folder's flush failed.
-  bool Commit();
+  // keeps its old content unless only the folder's flush failed. Without flush only the rename
+  // is done: for writers that flush what they wrote once, in a batch (an install).
+  bool Commit(bool flush = true);
 
  private:
   std::filesystem::path target_;

@@ -83,4 +83,9 @@ bool WriteStoredInfo(const std::filesystem::path& host, const StoredInfo& info) 
   return errno == EACCES && SetWithWritePermission(host, value);
 }
 
+bool WriteStoredInfo(int fd, const StoredInfo& info) {
+  const std::string value = Format(info);
+  return ::fsetxattr(fd, kAttributeName, value.data(), value.size(), 0) == 0 || errno == ENOTSUP;
+}
+
 }  // namespace lorvane::fs

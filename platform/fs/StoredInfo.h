@@ -22,5 +22,7 @@ std::optional<StoredInfo> ReadStoredInfo(const std::filesystem::path& host);
 // False when it could not be stored. A file system without extended attributes counts as stored:
 // the bits are lost there and the file reads back with the defaults, which is what we can offer.
 bool WriteStoredInfo(const std::filesystem::path& host, const StoredInfo& info);
+// The same through an open descriptor of a file we write.
+bool WriteStoredInfo(int fd, const StoredInfo& info);
 
 }  // namespace lorvane::fs

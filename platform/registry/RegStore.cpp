@@ -1,5 +1,6 @@
 #include "platform/registry/RegStore.h"
 
+#include <cerrno>
 #include <system_error>
 
 #include "platform/registry/AtomicFile.h"
@@ -33,6 +34,7 @@ bool RegStore::Load(RegTree& tree, bool& missing) {
   std::string fault;
   if (!RegTextReader::Read(bytes, loaded, fault)) {
     error_ = "the registry file " + file_.string() + " is damaged: " + fault;
+    failure_ = Failure::Damaged;
     return false;
   }
   tree = std::move(loaded);
@@ -45,7 +47,9 @@ bool RegStore::Save(const RegTree& tree) {
     error_ = "the registry would grow beyond its size limit";
     return false;
   }
-  return ReplaceFileAtomically(file_, text, error_);
+  if (ReplaceFileAtomically(file_, text, error_)) return true;
+  if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG) failure_ = Failure::DiskFull;
+  return false;
 }
 
 bool RegStore::CreateIfMissing() {
@@ -56,6 +60,7 @@ bool RegStore::CreateIfMissing() {
 
 bool RegStore::Read(const std::function<void(const RegTree&)>& look) {
   error_.clear();
+  failure_ = Failure::Other;
   if (!CreateIfMissing()) return false;
   auto lock = FileLock::Acquire(LockFile(), FileLock::Mode::Shared, lockTimeout_, error_);
   if (!lock) return false;
@@ -68,6 +73,7 @@ bool RegStore::Read(const std::function<void(const RegTree&)>& look) {
 
 bool RegStore::Modify(const std::function<Edit(RegTree&)>& change) {
   error_.clear();
+  failure_ = Failure::Other;
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
   auto lock = FileLock::Acquire(LockFile(), FileLock::Mode::Exclusive, lockTimeout_, error_);

@@ -16,6 +16,8 @@ namespace lorvane::registry {
 class RegStore {
  public:
   enum class Edit { Failed, Unchanged, Changed };
+  // What kind of failure the last call met, for callers that tell the user why.
+  enum class Failure { None, Damaged, DiskFull, Other };
 
   RegStore(std::filesystem::path file, std::chrono::milliseconds lockTimeout);
 
@@ -29,6 +31,12 @@ class RegStore {
 
   const std::string& Error() const { return error_; }
   std::string& Error() { return error_; }
+  Failure LastFailure() const { return error_.empty() ? Failure::None : failure_; }
+  // A failure of the caller's own (a bad name, a missing key).
+  void SetError(std::string message) {
+    error_ = std::move(message);
+    failure_ = Failure::Other;
+  }
 
  private:
   bool Load(RegTree& tree, bool& missing);
@@ -39,6 +47,7 @@ class RegStore {
   std::filesystem::path file_;
   std::chrono::milliseconds lockTimeout_;
   std::string error_;
+  Failure failure_ = Failure::Other;
 };
 
 }  // namespace lorvane::registry

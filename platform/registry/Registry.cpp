@@ -15,7 +15,7 @@ Registry::Registry(std::filesystem::path file, std::chrono::milliseconds lockTim
     : store_(std::move(file), lockTimeout) {}
 
 bool Registry::Fail(std::string message) {
-  store_.Error() = std::move(message);
+  store_.SetError(std::move(message));
   return false;
 }
 

@@ -76,6 +76,8 @@ class Registry {
   bool Import(std::string_view regText);
 
   const std::string& LastError() const { return store_.Error(); }
+  // The kind of the last call's failure: a damaged file, a full disk, anything else.
+  RegStore::Failure LastFailure() const { return store_.LastFailure(); }
 
  private:
   bool Fail(std::string message);

@@ -3,7 +3,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <string_view>
 #include <utility>
 
 extern char** environ;
@@ -38,11 +40,28 @@ class SpawnSetup {
   posix_spawn_file_actions_t actions_;
 };
 
+// This process's environment with extra in place of the variables it names.
+std::vector<char*> ChildEnvironment(const std::vector<std::string>& extra) {
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string_view entry(*e);
+    const bool replaced = std::any_of(extra.begin(), extra.end(), [&](const std::string& x) {
+      const std::size_t equals = x.find('=');
+      return entry.substr(0, entry.find('=')) == std::string_view(x).substr(0, equals);
+    });
+    if (!replaced) env.push_back(*e);
+  }
+  for (const std::string& x : extra) env.push_back(const_cast<char*>(x.c_str()));
+  env.push_back(nullptr);
+  return env;
+}
+
 }  // namespace
 
 std::optional<ChildProcess> ChildProcess::Start(const std::filesystem::path& program,
                                                 const std::vector<std::string>& argv,
-                                                const std::filesystem::path& workingFolder) {
+                                                const std::filesystem::path& workingFolder,
+                                                const std::vector<std::string>& extraEnvironment) {
   ReapEnded();
   SpawnSetup setup;
   if (!workingFolder.empty() && !setup.ChangeFolder(workingFolder)) return std::nullopt;
@@ -50,7 +69,8 @@ std::optional<ChildProcess> ChildProcess::Start(const std::filesystem::path& pro
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   pid_t pid = -1;
-  if (posix_spawn(&pid, program.c_str(), setup.Actions(), nullptr, args.data(), environ) != 0)
+  std::vector<char*> env = ChildEnvironment(extraEnvironment);
+  if (posix_spawn(&pid, program.c_str(), setup.Actions(), nullptr, args.data(), env.data()) != 0)
     return std::nullopt;
   return ChildProcess(pid);
 }

@@ -1,5 +1,7 @@
 #include "platform/shell/CommandLine.h"
 
+#include <cstdlib>
+
 #include "platform/text/Gbk.h"
 
 namespace lorvane::shell {
@@ -85,6 +87,14 @@ std::vector<std::string> SplitCommandLine(std::string_view s) {
     args.push_back(std::move(arg));
   }
   return args;
+}
+
+std::string ProgramCommandLine(const std::vector<std::string>& args) {
+  if (const char* given = std::getenv(kCommandLineVariable)) {
+    const auto line = text::TryUtf8ToGbk(given);
+    if (line && SplitCommandLine(*line) == args) return *line;
+  }
+  return JoinCommandLine(args);
 }
 
 }  // namespace lorvane::shell

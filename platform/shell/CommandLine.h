@@ -18,4 +18,13 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 // given (the text after its name) from its arguments with this.
 std::string JoinCommandLine(const std::vector<std::string>& args);
 
+// The environment variable in which Execute hands a program it starts the command line as
+// written (UTF-8), since the argument vector loses how the arguments were separated.
+inline constexpr const char* kCommandLineVariable = "LORVANE_COMMAND_LINE";
+
+// The running program's command line after its name (GBK), args being its arguments (GBK):
+// the text that came with it in kCommandLineVariable when that splits into exactly args,
+// else args joined by JoinCommandLine.
+std::string ProgramCommandLine(const std::vector<std::string>& args);
+
 }  // namespace lorvane::shell

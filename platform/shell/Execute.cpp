@@ -18,6 +18,7 @@ namespace {
 struct Launch {
   std::filesystem::path program;
   std::vector<std::string> argv;
+  std::vector<std::string> environment;
 };
 
 // The text after the last dot of the path's last component; empty without one.
@@ -50,8 +51,9 @@ void AppendArguments(std::vector<std::string>& argv, std::string_view parameters
 }
 
 std::optional<Launch> DirectLaunch(const std::filesystem::path& host, std::string_view parameters) {
-  Launch launch{host, {host.string()}};
+  Launch launch{host, {host.string()}, {}};
   AppendArguments(launch.argv, parameters);
+  launch.environment.push_back(std::string(kCommandLineVariable) + "=" + text::GbkToUtf8(parameters));
   return launch;
 }
 
@@ -92,7 +94,7 @@ std::optional<Launch> AssociatedLaunch(std::string_view winPath, const std::file
   auto program = HostProgramAt(tokens[0]);
   if (!program) program = ProgramWithBlanks(*command, tokens);
   if (!program) return std::nullopt;
-  Launch launch{*program, {program->string()}};
+  Launch launch{*program, {program->string()}, {}};
   bool named = false;
   for (std::size_t i = 1; i < tokens.size(); ++i) {
     if (tokens[i] == "%*") {
@@ -122,7 +124,7 @@ bool Execute(std::string_view file, std::string_view parameters, std::string_vie
   auto launch = PrepareHostProgram(*host) ? DirectLaunch(*host, parameters)
                                           : AssociatedLaunch(file, *host, parameters);
   if (!launch) return false;
-  auto child = ChildProcess::Start(launch->program, launch->argv, folder);
+  auto child = ChildProcess::Start(launch->program, launch->argv, folder, launch->environment);
   if (!child) return false;
   if (wait) child->Wait();
   return true;

@@ -3,6 +3,7 @@
 #include <QFont>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/text/Gbk.h"
 
@@ -11,6 +12,7 @@ namespace lorvane::ui {
 namespace {
 
 constexpr int kDefaultPixelSize = 12;
+constexpr int kMaxPixelSize = 2000;
 constexpr int kNormalWeight = 400;
 
 }  // namespace
@@ -18,7 +20,10 @@ constexpr int kNormalWeight = 400;
 Font Font::FromLogFont(const LogFont& logFont) {
   Font font;
   font.face_ = text::GbkToUtf8(logFont.lfFaceName.View());
-  font.pixelSize_ = logFont.lfHeight < 0 ? -logFont.lfHeight : logFont.lfHeight;
+  // In 64 bits: the most negative height has no 32-bit magnitude.
+  const std::int64_t height = logFont.lfHeight;
+  font.pixelSize_ = static_cast<int>(std::min<std::int64_t>(height < 0 ? -height : height,
+                                                            kMaxPixelSize));
   font.cellHeight_ = logFont.lfHeight > 0;
   font.weight_ = logFont.lfWeight == 0 ? kNormalWeight : std::clamp(logFont.lfWeight, 1, 1000);
   font.italic_ = logFont.lfItalic != 0;
@@ -41,7 +46,7 @@ QFont Font::ToQFont() const {
   QFont font(QString::fromStdString(face_));
   // A positive height is the cell height; the faces in use have no internal leading to
   // take off, so both forms give the same pixel size.
-  font.setPixelSize(pixelSize_ > 0 ? std::min(pixelSize_, 2000) : kDefaultPixelSize);
+  font.setPixelSize(pixelSize_ > 0 ? pixelSize_ : kDefaultPixelSize);
   font.setWeight(static_cast<QFont::Weight>(weight_));
   font.setItalic(italic_);
   font.setUnderline(underline_);

@@ -42,6 +42,11 @@ bool CSetupApp::InitInstance() {
   return false;
 }
 
+int CSetupApp::ExitInstance() {
+  const int status = ui::Application::ExitInstance();
+  return installFailed_ && status == 0 ? 1 : status;
+}
+
 void CSetupApp::LoadPictures(std::string_view path, const SetupSettings& settings) {
   if (settings.sidePictureLength < 1) {
     sidePicture_.LoadFromResource(kSidePictureId, "PIC");

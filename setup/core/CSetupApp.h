@@ -25,12 +25,15 @@ class CSetupApp : public ui::Application, public WizardHost {
   const std::string& InstallFolder() const override { return installFolder_; }
   void SetInstallFolder(std::string folder) override { installFolder_ = std::move(folder); }
   void CreateSidePanel(ui::Window& page, PixelPoint origin) override;
+  void SetInstallFailed() override { installFailed_ = true; }
   // Shows the question box; true unless its OK button was pressed.
   bool AskQuestion(std::string_view message, std::string_view okCaption,
                    std::string_view cancelCaption) override;
 
  protected:
   bool InitInstance() override;
+  // 1 when something could not be installed, so that scripted installs can tell.
+  int ExitInstance() override;
 
  private:
   void LoadPictures(std::string_view packagePath, const SetupSettings& settings);
@@ -42,6 +45,7 @@ class CSetupApp : public ui::Application, public WizardHost {
   SetupSettings settings_;
   std::string packagePath_;
   std::string installFolder_;
+  bool installFailed_ = false;
   CPictureHolder sidePicture_;
   CPictureHolder backgroundPicture_;
   CPictureHolder splashPicture_;

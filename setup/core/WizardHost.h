@@ -22,6 +22,8 @@ class WizardHost : public Questioner {
   virtual void SetInstallFolder(std::string folder) = 0;
   // Makes the side panel at origin, owned by page (the welcome page, once per run).
   virtual void CreateSidePanel(ui::Window& page, PixelPoint origin) = 0;
+  // Something could not be installed: the program will end with exit status 1.
+  virtual void SetInstallFailed() = 0;
 
   bool Chinese() { return Settings().interfaceTexts[kLanguageFlag] == "TRUE"; }
   const std::string& InterfaceText(int index) {

@@ -62,7 +62,7 @@ void CStep4::Install() {
   GetDlgItem(kProgress).SetRange(0, kProgressEnd);
   InstallContext context{host_.Settings(), host_.PackagePath(),
                          MachineInstallFolders(host_.InstallFolder()), host_};
-  RunInstall(context, *this);
+  if (!RunInstall(context, *this).empty()) host_.SetInstallFailed();
 }
 
 void CStep4::SetCopyingLine(std::string_view text) { SetDlgItemText(kCopyingLine, text); }

@@ -26,6 +26,13 @@ inline constexpr std::uint16_t kMemberMarker = 255;
 // Only the low 16 bits of a member's name length count.
 inline constexpr std::uint32_t kNameLengthMask = 0xFFFF;
 
+// The check of the members (see MemberCheck.h): the stream header's unread bytes 6 to 11 hold
+// the marker; each member's unread bytes 2 to 5 its decoded length, 6 to 9 the CRC-32.
+inline constexpr std::size_t kCheckMarkerOffset = 6;
+inline constexpr std::array<std::uint8_t, 6> kCheckMarker = {'C', 'R', 'C', '3', '2', 1};
+inline constexpr std::size_t kCheckLengthOffset = 2;
+inline constexpr std::size_t kCheckCrcOffset = 6;
+
 // Header and one member header: the smallest stream that is accepted.
 inline constexpr std::int64_t kMinStreamLength = 38;
 

@@ -30,18 +30,27 @@ std::uint32_t DoubleWord(const std::array<std::uint8_t, N>& bytes, std::size_t a
   return std::uint32_t{Word(bytes, at)} | (std::uint32_t{Word(bytes, at + 2)} << 16);
 }
 
-bool HeaderIsValid(ByteSource& source) {
+struct StreamHeader {
+  bool checked;  // the members carry their check
+};
+
+std::optional<StreamHeader> ReadStreamHeader(ByteSource& source) {
   std::array<std::uint8_t, hglz::kHeaderSize> header{};
-  if (!ReadExactly(source, header)) return false;
-  return std::equal(hglz::kMagic.begin(), hglz::kMagic.end(), header.begin()) &&
-         header[hglz::kVersionOffset] <= hglz::kMaxVersion && header[hglz::kZeroOffset] == 0 &&
-         Word(header, hglz::kCheckAOffset) == hglz::kCheckA &&
-         Word(header, hglz::kCheckBOffset) == hglz::kCheckB;
+  if (!ReadExactly(source, header)) return std::nullopt;
+  const bool valid =
+      std::equal(hglz::kMagic.begin(), hglz::kMagic.end(), header.begin()) &&
+      header[hglz::kVersionOffset] <= hglz::kMaxVersion && header[hglz::kZeroOffset] == 0 &&
+      Word(header, hglz::kCheckAOffset) == hglz::kCheckA &&
+      Word(header, hglz::kCheckBOffset) == hglz::kCheckB;
+  if (!valid) return std::nullopt;
+  return StreamHeader{std::equal(hglz::kCheckMarker.begin(), hglz::kCheckMarker.end(),
+                                 header.begin() + hglz::kCheckMarkerOffset)};
 }
 
 struct MemberHeader {
   std::uint32_t nameLength;
   std::uint32_t dataLength;
+  MemberCheck check;
 };
 
 std::optional<MemberHeader> ReadMemberHeader(ByteSource& source) {
@@ -49,13 +58,16 @@ std::optional<MemberHeader> ReadMemberHeader(ByteSource& source) {
   if (!ReadExactly(source, header) || Word(header, hglz::kMarkerOffset) != hglz::kMemberMarker)
     return std::nullopt;
   return MemberHeader{DoubleWord(header, hglz::kNameLengthOffset) & hglz::kNameLengthMask,
-                      DoubleWord(header, hglz::kDataLengthOffset)};
+                      DoubleWord(header, hglz::kDataLengthOffset),
+                      {DoubleWord(header, hglz::kCheckLengthOffset),
+                       DoubleWord(header, hglz::kCheckCrcOffset)}};
 }
 
 }  // namespace
 
-std::optional<std::uint32_t> FindHglzMember(ByteSource& source, std::uint32_t memberIndex) {
-  if (!HeaderIsValid(source)) return std::nullopt;
+std::optional<HglzMember> FindHglzMember(ByteSource& source, std::uint32_t memberIndex) {
+  const auto stream = ReadStreamHeader(source);
+  if (!stream) return std::nullopt;
   for (std::uint32_t i = 0; i < memberIndex; ++i) {
     const auto member = ReadMemberHeader(source);
     if (!member || !source.Skip(std::uint64_t{member->nameLength} + member->dataLength))
@@ -63,7 +75,9 @@ std::optional<std::uint32_t> FindHglzMember(ByteSource& source, std::uint32_t me
   }
   const auto member = ReadMemberHeader(source);
   if (!member || !source.Skip(member->nameLength)) return std::nullopt;
-  return member->dataLength;
+  HglzMember found{member->dataLength, std::nullopt};
+  if (stream->checked) found.check = member->check;
+  return found;
 }
 
 }  // namespace lorvane::setup

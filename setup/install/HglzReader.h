@@ -5,10 +5,16 @@
 #include <optional>
 
 #include "setup/install/ByteSource.h"
+#include "setup/install/MemberCheck.h"
 
 namespace lorvane::setup {
 
-// The member's data length D, or nothing when a header check fails or a header is cut short.
-std::optional<std::uint32_t> FindHglzMember(ByteSource& source, std::uint32_t memberIndex);
+struct HglzMember {
+  std::uint32_t dataLength = 0;       // D
+  std::optional<MemberCheck> check;   // when the stream carries the marker
+};
+
+// The member, or nothing when a header check fails or a header is cut short.
+std::optional<HglzMember> FindHglzMember(ByteSource& source, std::uint32_t memberIndex);
 
 }  // namespace lorvane::setup

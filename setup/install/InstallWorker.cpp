@@ -1,5 +1,6 @@
 #include "setup/install/InstallWorker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -23,8 +24,10 @@ constexpr int kRemainingLabel = 2;
 constexpr std::uint32_t kPause = 500;
 constexpr std::size_t kCopyingPathLength = 36;
 constexpr int kProgressEnd = 1000;
+// A box stays readable: the failures beyond these are counted, not listed.
+constexpr std::size_t kMaxListedFailures = 20;
 
-using RightClick = void (*)(std::string_view programPath, std::string_view menuText);
+using RightClick = InstallFault (*)(std::string_view programPath, std::string_view menuText);
 
 class InstallRun {
  public:
@@ -36,23 +39,35 @@ class InstallRun {
         copyingLabel_(settings_.pages[kCopyingPage].slots[kCopyingLabel].Str()),
         remainingLabel_(settings_.pages[kCopyingPage].slots[kRemainingLabel].Str()) {}
 
-  void Run() {
+  std::vector<InstallFailure> Run() {
     Begin();
     PlaceEntries();
     RunSetupBat(context_);
     DeployUninstaller();
     RegisterFileTypes();
-    AddRightClick(settings_.fileMenuText, settings_.fileMenuProgram, AddFileRightClick);
-    AddRightClick(settings_.folderMenuText, settings_.folderMenuProgram, AddFolderRightClick);
+    AddRightClick(settings_.fileMenuText, settings_.fileMenuProgram, AddFileRightClick,
+                  "*\\shell\\");
+    AddRightClick(settings_.folderMenuText, settings_.folderMenuProgram, AddFolderRightClick,
+                  "folder\\shell\\");
     if (!settings_.registryKeyName.empty()) {
-      WriteInstallPath(settings_.registryKeyName, settings_.companyName, context_.folders.install);
+      Note("HKEY_CURRENT_USER\\Software\\" + settings_.registryKeyName,
+           WriteInstallPath(settings_.registryKeyName, settings_.companyName,
+                            context_.folders.install));
     }
+    // What the install wrote reaches the disk before the log that records it is written.
+    fs::FlushFileSystems({context_.folders.install, context_.folders.system,
+                          context_.folders.windows});
     End();
+    return std::move(failures_);
   }
 
  private:
   std::string Say(std::string_view chinese, std::string_view english) const {
     return chinese_ ? text::Sys(chinese) : std::string(english);
+  }
+
+  void Note(std::string path, InstallFault fault) {
+    if (fault != InstallFault::None) failures_.push_back({std::move(path), fault});
   }
 
   void SetRemaining(std::string text) {
@@ -61,7 +76,7 @@ class InstallRun {
   }
 
   void Begin() {
-    SetRemaining(remainingLabel_ + "...");
+    SetRemaining(copyingLabel_ + "...");
     view_.SetCopyingLine(Say("正在获取文件信息...", "Geting files information..."));
     for (const FileEntry& entry : settings_.fileList.Entries()) total_ += entry.storedLength;
     unit_ = static_cast<double>(total_) * 0.001;
@@ -75,7 +90,7 @@ class InstallRun {
     for (std::int32_t i = 0; i < count; ++i) {
       const std::string path = TargetPath(settings_.fileList, i, context_.folders);
       view_.SetCopyingLine(copyingLabel_ + " " + ShortenPath(path, kCopyingPathLength) + " ");
-      PlaceFile(context_, i);
+      Note(path, PlaceFile(context_, i));
       done_ += settings_.fileList.Entries()[static_cast<std::size_t>(i)].storedLength;
       const std::uint32_t elapsed = view_.TickCount() - begin_;
       if (auto text = estimate.Update(done_, elapsed); text && *text != remaining_) {
@@ -97,6 +112,7 @@ class InstallRun {
 
   void DeployUninstaller() {
     if (WriteUninstaller(context_)) return;
+    Note(context_.folders.install + "vevove.exe", FaultFromFileError(fs::LastError()));
     view_.ShowMessage(ProgramTitle(),
                       Say("创建 vevove.exe 失败!", "Create file vevove.exe failure!"));
   }
@@ -108,17 +124,19 @@ class InstallRun {
     view_.Wait(kPause);
     for (const FileTypeSetting& type : types) {
       if (type.extension.Empty()) continue;
-      RegisterFileType(type.extension.View(),
-                       ResolveFolderPath(type.program.View(), context_.folders));
+      Note("HKEY_CLASSES_ROOT\\." + type.extension.Str(),
+           RegisterFileType(type.extension.View(),
+                            ResolveFolderPath(type.program.View(), context_.folders)));
     }
   }
 
   // A program that is not there drops the entry, and the log will not list it.
-  void AddRightClick(std::string& menuText, const std::string& program, RightClick add) {
+  void AddRightClick(std::string& menuText, const std::string& program, RightClick add,
+                     std::string_view parentKey) {
     if (menuText.empty()) return;
     const std::string path = ResolveFolderPath(program, context_.folders);
     if (fs::Exists(path)) {
-      add(path, menuText);
+      Note("HKEY_CLASSES_ROOT\\" + std::string(parentKey) + menuText, add(path, menuText));
     } else {
       menuText.clear();
     }
@@ -130,6 +148,7 @@ class InstallRun {
     view_.SetProgress(kProgressEnd);
     view_.StopAnimation();
     view_.Wait(kPause);
+    if (!failures_.empty()) view_.ShowMessage(ProgramTitle(), FailureListText(failures_, chinese_));
     view_.ShowFinishPage();
   }
 
@@ -144,10 +163,27 @@ class InstallRun {
   std::int64_t done_ = 0;
   double unit_ = 0.0;
   std::uint32_t begin_ = 0;
+  std::vector<InstallFailure> failures_;
 };
 
 }  // namespace
 
-void RunInstall(InstallContext& context, InstallView& view) { InstallRun(context, view).Run(); }
+std::vector<InstallFailure> RunInstall(InstallContext& context, InstallView& view) {
+  return InstallRun(context, view).Run();
+}
+
+std::string FailureListText(const std::vector<InstallFailure>& failures, bool chinese) {
+  std::string text =
+      chinese ? text::Sys("以下文件或注册表项未能写入:")
+              : std::string("The following files or registry entries were not written:");
+  const std::size_t listed = std::min(failures.size(), kMaxListedFailures);
+  for (std::size_t i = 0; i < listed; ++i)
+    text += "\r\n" + failures[i].path + " (" + FaultText(failures[i].fault, chinese) + ")";
+  if (const std::size_t more = failures.size() - listed; more > 0) {
+    text += chinese ? text::Sys("\r\n另有 ") + std::to_string(more) + text::Sys(" 项")
+                    : "\r\nand " + std::to_string(more) + " more";
+  }
+  return text;
+}
 
 }  // namespace lorvane::setup

@@ -1,9 +1,10 @@
 #include "setup/install/PlaceFile.h"
 
+#include <array>
 #include <string>
 
-#include "common/FileRange.h"
 #include "platform/fs/Files.h"
+#include "platform/fs/PlacedFile.h"
 #include "platform/text/Gbk.h"
 #include "setup/install/ComponentRegistration.h"
 #include "setup/install/DecompressMember.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kOverwriteCaption = 11;
 constexpr int kKeepCaption = 12;
+constexpr std::size_t kCopyBlock = 64 * 1024;
 
 // The path is data: it takes the place of %s as it stands and is never read as a format.
 std::string WithPath(std::string message, std::string_view path) {
@@ -43,41 +45,77 @@ bool ReplaceExisting(InstallContext& context, const FileEntry& entry, std::strin
   }
 }
 
-// Expands the entry's stream. A file in the way has its attributes reset first, as a copied
-// file has, so a read-only target is replaced too; when the stream is refused or the target
-// cannot be written, the file gets its attributes back and stays as it was.
-int ExpandEntry(const InstallContext& context, const FileEntry& entry, std::string_view path) {
-  const std::uint32_t before = fs::GetAttributes(path);
-  const bool reset = before != fs::kInvalidAttributes && !(before & fs::kAttrDirectory) &&
-                     before != fs::kAttrNormal;
-  if (reset) fs::SetAttributes(path, fs::kAttrNormal);
-  const int expanded = DecompressMember(context.packagePath, path, entry.packageOffset,
-                                        entry.storedLength, 0);
-  if (!expanded && reset) fs::SetAttributes(path, before);
-  return expanded;
+InstallFault LastFileFault() { return FaultFromFileError(fs::LastError()); }
+
+// The entry's stored bytes, as they stand in the package. A package that ends inside the
+// range is damaged.
+InstallFault CopyStored(const InstallContext& context, const FileEntry& entry,
+                        fs::PlacedFile& out) {
+  fs::File package;
+  if (!package.Open(context.packagePath, fs::File::Mode::Read)) return LastFileFault();
+  if (entry.packageOffset < 0 || entry.storedLength < 0 ||
+      package.Size() - entry.packageOffset < entry.storedLength ||
+      !package.Seek(entry.packageOffset))
+    return InstallFault::DataDamaged;
+  std::array<char, kCopyBlock> buffer;
+  std::int64_t remaining = entry.storedLength;
+  while (remaining > 0) {
+    const auto want = static_cast<std::size_t>(std::min<std::int64_t>(remaining, buffer.size()));
+    const std::int64_t got = package.Read(buffer.data(), want);
+    if (got <= 0) return InstallFault::DataDamaged;
+    if (!out.Write(buffer.data(), static_cast<std::size_t>(got))) return LastFileFault();
+    remaining -= got;
+  }
+  return InstallFault::None;
 }
 
-// Writes the entry's bytes to path and gives it the entry's times. The times are applied
-// even when writing failed, to whatever file is there.
-void PlaceEntry(const InstallContext& context, const FileEntry& entry, std::string_view path) {
-  if (entry.compressed) {
-    ExpandEntry(context, entry, path);
-  } else {
-    CopyFileRange(path, context.packagePath, entry.packageOffset, entry.storedLength);
+InstallFault ExpandStored(const InstallContext& context, const FileEntry& entry,
+                          fs::PlacedFile& out) {
+  const auto write = [&out](std::span<const std::uint8_t> bytes) {
+    return out.Write(bytes.data(), bytes.size());
+  };
+  const ExpandResult result =
+      ExpandMember(context.packagePath, entry.packageOffset, entry.storedLength, 0, write);
+  switch (result.outcome) {
+    case ExpandOutcome::Expanded: return InstallFault::None;
+    case ExpandOutcome::WriteFailed: return LastFileFault();
+    case ExpandOutcome::Refused:
+    case ExpandOutcome::Damaged: break;
   }
-  ApplyFileTimes(path, entry.fileTimes.View());
+  return InstallFault::DataDamaged;
+}
+
+// The file as the entry describes it, in place of whatever was at path.
+InstallFault PlaceEntry(const InstallContext& context, const FileEntry& entry,
+                        std::string_view path) {
+  fs::PlacedFile out;
+  if (!out.Open(path)) return LastFileFault();
+  const InstallFault fault =
+      entry.compressed ? ExpandStored(context, entry, out) : CopyStored(context, entry, out);
+  if (fault != InstallFault::None) return fault;
+  if (!entry.fileTimes.Empty()) {
+    const EntryFileTimes times = ParseFileTimes(entry.fileTimes.View());
+    if (times.creation || times.lastWrite) out.SetTimes(times.creation, times.lastWrite);
+    out.SetAttributes(times.attributes);
+  }
+  return out.Commit() ? InstallFault::None : LastFileFault();
 }
 
 }  // namespace
 
-int PlaceFile(InstallContext& context, std::int32_t index) {
+InstallFault PlaceFile(InstallContext& context, std::int32_t index) {
   FileList& files = context.settings.fileList;
-  if (index < 0 || index >= files.Count()) return 1;
+  if (index < 0 || index >= files.Count()) return InstallFault::None;
   const std::string path = TargetPath(files, index, context.folders);
   const FileEntry entry = files.Current();
-  if (!fs::Exists(path) || ReplaceExisting(context, entry, path)) PlaceEntry(context, entry, path);
+  InstallFault fault = InstallFault::None;
+  if (!fs::Exists(path) || ReplaceExisting(context, entry, path)) {
+    fault = PlaceEntry(context, entry, path);
+    // Whatever file is there gets the entry's times, as one written in place would.
+    if (fault != InstallFault::None) ApplyFileTimes(path, entry.fileTimes.View());
+  }
   if (IsComponentPath(path)) RegisterComponent(path);
-  return 1;
+  return fault;
 }
 
 }  // namespace lorvane::setup

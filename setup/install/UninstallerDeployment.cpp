@@ -10,6 +10,8 @@
 #include "common/Keys.h"
 #include "common/Scrambler.h"
 #include "platform/fs/Files.h"
+#include "platform/fs/LastError.h"
+#include "platform/fs/PlacedFile.h"
 #include "platform/shell/Execute.h"
 #include "platform/shell/Resources.h"
 #include "setup/install/UninstallerBlock.h"
@@ -29,19 +31,13 @@ std::vector<std::uint8_t> PackageItem(const std::string& packagePath, std::int32
 }
 
 // Appends an item at pos, noting where it went.
-bool AppendItem(fs::File& file, std::span<const std::uint8_t> bytes, std::int64_t& pos,
+bool AppendItem(fs::PlacedFile& file, std::span<const std::uint8_t> bytes, std::int64_t& pos,
                 std::int64_t& length, std::int64_t& offset) {
   offset = pos;
   length = static_cast<std::int64_t>(bytes.size());
   if (!bytes.empty() && !file.Write(bytes.data(), bytes.size())) return false;
   pos += length;
   return true;
-}
-
-bool WriteImage(const std::string& path, std::span<const std::uint8_t> image) {
-  if (fs::Exists(path)) fs::SetAttributes(path, fs::kAttrNormal);
-  fs::File file;
-  return file.Open(path, fs::File::Mode::Write) && file.Write(image.data(), image.size());
 }
 
 std::string Trailer(std::int64_t length, std::int64_t seek) {
@@ -60,12 +56,10 @@ void RunSetupBat(const InstallContext& context) {
 bool WriteUninstaller(const InstallContext& context) {
   const std::string path = context.folders.install + "vevove.exe";
   const auto image = shell::LoadResourceBytes(kUninstallerResourceId, kUninstallerResourceType);
-  if (image.empty() || !WriteImage(path, image)) return false;
-
-  if (fs::Exists(path)) fs::SetAttributes(path, fs::kAttrNormal);
-  fs::File file;
-  if (!file.Open(path, fs::File::Mode::ReadWrite) || !file.SeekFromEnd(0)) return false;
-  std::int64_t pos = file.Size();
+  if (image.empty()) return fs::Fail(fs::kErrorFileNotFound);  // nothing to write it from
+  fs::PlacedFile file;
+  if (!file.Open(path) || !file.Write(image.data(), image.size())) return false;
+  std::int64_t pos = static_cast<std::int64_t>(image.size());
 
   const SetupSettings& settings = context.settings;
   UninstallerPictures pictures;
@@ -82,8 +76,9 @@ bool WriteUninstaller(const InstallContext& context) {
   const std::string text = UninstallerBlockText(settings, pictures);
   std::vector<std::uint8_t> block(text.begin(), text.end());
   ScrambleBuffer(block, kScriptKey);
-  if (!file.Write(block.data(), block.size())) return false;
-  return file.Write(Trailer(static_cast<std::int64_t>(block.size()), pos));
+  const std::string trailer = Trailer(static_cast<std::int64_t>(block.size()), pos);
+  return file.Write(block.data(), block.size()) && file.Write(trailer.data(), trailer.size()) &&
+         file.Commit();
 }
 
 }  // namespace lorvane::setup

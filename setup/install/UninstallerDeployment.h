@@ -18,9 +18,9 @@ inline constexpr std::string_view kUninstallerResourceType = "EXE";
 void RunSetupBat(const InstallContext& context);
 
 // Writes <install folder>vevove.exe: the uninstaller's image, the package's side picture
-// and setup icon, the scrambled uninstaller block and the trailer that locates it. False
-// when the running program carries no uninstaller, or vevove.exe cannot be created, written
-// or opened again.
+// and setup icon, the scrambled uninstaller block and the trailer that locates it, beside the
+// target and renamed over it once complete. False (an earlier vevove.exe stays as it was)
+// when the running program carries no uninstaller or vevove.exe cannot be written.
 bool WriteUninstaller(const InstallContext& context);
 
 }  // namespace lorvane::setup

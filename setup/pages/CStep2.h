@@ -15,7 +15,6 @@ class CStep2 : public ui::PropertyPage {
   static constexpr int kFirstLabel = 1015;
   static constexpr int kSecondLabel = 1016;
   static constexpr int kAgreementBox = 1006;
-  static constexpr std::size_t kAgreementLimit = 4096;
   static constexpr int kTaller = 25;  // pixels the box grows downwards
 
   explicit CStep2(WizardHost& host);

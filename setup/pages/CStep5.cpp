@@ -78,7 +78,12 @@ bool CStep5::OnWizardFinish() {
   return true;
 }
 
-bool CStep5::OnQueryCancel() { return AskCancelQuestion(host_, kPage); }
+bool CStep5::OnQueryCancel() {
+  if (!AskCancelQuestion(host_, kPage)) return false;
+  CaptureFolders();
+  WriteLogWithoutShortcuts(host_.Settings(), folders_, *this);
+  return true;
+}
 
 void CStep5::ShowMessage(std::string_view caption, std::string_view text) {
   ui::MessageBox(this, text, caption, ui::MB_OK);

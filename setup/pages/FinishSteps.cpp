@@ -22,35 +22,43 @@ void Open(std::string_view kindPath, const InstallFolders& folders) {
   shell::Execute(ResolveFolderPath(kindPath, folders), {}, {}, shell::kSwShow);
 }
 
-// Steps that write the log; false when it could not be created.
-bool WriteLogAndShortcuts(const SetupSettings& settings, const InstallFolders& folders,
-                          const FinishChoices& choices, FinishView& view) {
-  InstallLog log;
-  if (!log.Open(folders.install)) {
-    view.ShowMessage(ProgramTitle(), InstallLog::OpenFailureMessage(Chinese(settings)));
+// Steps that write the log, the shortcut pass among them when choices are given; false when
+// the log could not be created or written (the view has said so).
+bool WriteLog(const SetupSettings& settings, const InstallFolders& folders,
+              const FinishChoices* choices, FinishView& view) {
+  try {
+    InstallLog log;
+    if (!log.Open(folders.install)) {
+      view.ShowMessage(ProgramTitle(), InstallLog::OpenFailureMessage(Chinese(settings)));
+      return false;
+    }
+    log.WriteFixedSections(settings, folders);
+    if (choices) {
+      ShortcutPass pass(folders, settings.productName.Str());
+      const ShortcutChoices places{choices->desktop, choices->startMenu, choices->programGroup};
+      pass.Run(settings.fileList.Entries(), places,
+               [&log](const std::string& link) { log.AddShortcut(link); });
+    }
+    log.Close();
+    return true;
+  } catch (const fs::FileException& error) {
+    view.ShowFileError(error);
     return false;
   }
-  log.WriteFixedSections(settings, folders);
-  ShortcutPass pass(folders, settings.productName.Str());
-  const ShortcutChoices places{choices.desktop, choices.startMenu, choices.programGroup};
-  pass.Run(settings.fileList.Entries(), places,
-           [&log](const std::string& link) { log.AddShortcut(link); });
-  log.Close();
-  return true;
 }
 
 }  // namespace
 
 void RunFinishSteps(const SetupSettings& settings, const InstallFolders& folders,
                     const FinishChoices& choices, FinishView& view) {
-  try {
-    if (!WriteLogAndShortcuts(settings, folders, choices, view)) return;
-  } catch (const fs::FileException& error) {
-    view.ShowFileError(error);
-    return;
-  }
+  if (!WriteLog(settings, folders, &choices, view)) return;
   if (choices.readme && !settings.readmeFile.Empty()) Open(settings.readmeFile.View(), folders);
   if (choices.run && !settings.runFile.Empty()) Open(settings.runFile.View(), folders);
+}
+
+void WriteLogWithoutShortcuts(const SetupSettings& settings, const InstallFolders& folders,
+                              FinishView& view) {
+  WriteLog(settings, folders, nullptr, view);
 }
 
 }  // namespace lorvane::setup

@@ -37,4 +37,10 @@ class FinishView {
 void RunFinishSteps(const SetupSettings& settings, const InstallFolders& folders,
                     const FinishChoices& choices, FinishView& view);
 
+// The wizard cancelled on the finish page: what the copying page installed stays, so the log
+// is written as Finish writes it but with an empty shortcut section (no shortcut is made and
+// nothing is opened), and the install can be removed. Failures are shown as Finish shows them.
+void WriteLogWithoutShortcuts(const SetupSettings& settings, const InstallFolders& folders,
+                              FinishView& view);
+
 }  // namespace lorvane::setup

@@ -118,7 +118,7 @@ BENCHMARK(BM_DecompressMemberPeakMemory)
 
 // The child: expands the package's first member and exits with 0 when it was accepted.
 int ChildMain(char** argv) {
-  return setup::DecompressMember(argv[2], argv[3], 4096, std::stoll(argv[4]), 0) == 1 ? 0 : 1;
+  return setup::DecompressMember(argv[2], argv[3], 4096, std::stoll(argv[4]), 0).Ok() ? 0 : 1;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/fs/Machine.h"
+#include "tests/vevove/QuietUninstallView.h"
 #include "vevove/ProtectedFolders.h"
 #include "vevove/RemovalSequence.h"
 
@@ -25,26 +26,7 @@ constexpr int kFolders = 100;
 constexpr int kFilesPerFolder = 100;
 
 // Pauses cost nothing here: only the work is measured.
-class QuietView : public vevove::UninstallView {
- public:
-  void SetHeadline(std::string_view) override {}
-  void PlaceHeadline(int, int, int, int) override {}
-  void SetStepLine(std::string_view) override {}
-  void SetProgress(int) override {}
-  void PlayAnimation() override {}
-  void StopAnimation() override {}
-  void CloseAnimation() override {}
-  void SetMainCaption(std::string_view) override {}
-  void EnableMain(bool) override {}
-  void MoveMainRight(int) override {}
-  void SetCancelCaption(std::string_view) override {}
-  void HideCancel() override {}
-  void ShowRemainingFiles(const std::vector<std::string>&) override {}
-  void ShowMessage(std::string_view, std::string_view) override {}
-  void ShowFileError(const fs::FileException&) override {}
-  void Wait(std::uint32_t) override {}
-  void Close() override {}
-};
+using QuietView = test::QuietUninstallView;
 
 // The installed tree: kFolders folders of kFilesPerFolder files of 1 KiB, and its log.
 void MakeTree(const std::filesystem::path& folder, const std::string& winFolder, bool withLog) {

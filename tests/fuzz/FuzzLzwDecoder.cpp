@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The stream header's unread bytes choose the member, so seeds can reach later members.
   const std::uint32_t memberIndex = size > 6 ? data[6] % 4 : 0;
   SpanByteSource source(input);
-  if (const auto dataLength = lorvane::setup::FindHglzMember(source, memberIndex))
-    DecodeFrom(source, *dataLength);
+  if (const auto member = lorvane::setup::FindHglzMember(source, memberIndex))
+    DecodeFrom(source, member->dataLength);
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "tools/mkpackage/InterfaceTextNames.h"
 #include "tools/mkpackage/ManifestError.h"
 #include "tools/mkpackage/ManifestTable.h"
+#include "tools/mkpackage/SettingLimits.h"
 #include "tools/mkpackage/SourceFile.h"
 
 namespace lorvane::mkpackage {
@@ -221,6 +222,8 @@ BuildPlan ReadManifest(const std::filesystem::path& manifestPath) {
   ReadInterface(root, plan.settings);
   ReadFiles(root, base, plan);
   root.RejectUnknownKeys();
+  const auto faults = CheckSettingLimits(plan.settings);
+  if (!faults.empty()) throw ManifestError(faults.front().field, faults.front().what);
   return plan;
 }
 

@@ -6,6 +6,7 @@
 #include "tools/mkpackage/PackageFault.h"
 #include "tools/mkpackage/PackageScript.h"
 #include "tools/mkpackage/ScriptLayout.h"
+#include "tools/mkpackage/SettingLimits.h"
 
 namespace lorvane::mkpackage {
 
@@ -83,6 +84,8 @@ std::vector<std::string> VerifyPackage(const std::filesystem::path& path) {
     const PackageScript script = ReadPackageScript(package);
     Faults faults;
     CheckBlock(script, faults);
+    for (const SettingFault& fault : CheckSettingLimits(script.settings))
+      faults.push_back(fault.field + ": " + fault.what);
     CheckPictures(script, faults);
     for (std::size_t i = 0; i < script.settings.fileList.Entries().size(); ++i)
       CheckEntry(package, script, i, faults);

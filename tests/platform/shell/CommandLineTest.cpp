@@ -1,6 +1,8 @@
 // Command lines split as the C runtime splits them, and relative link paths.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/shell/CommandLine.h"
 #include "platform/shell/RelativePath.h"
 #include "platform/text/Gbk.h"
@@ -51,6 +53,18 @@ TEST(CommandLine, JoinIsUndoneBySplit) {
   EXPECT_EQ(JoinCommandLine(SplitCommandLine("C:\\Program Files\\Lorvane\\setup.log")),
             "C:\\Program Files\\Lorvane\\setup.log");
   EXPECT_EQ(JoinCommandLine({"a b", "c"}), "\"a b\" c");
+}
+
+// The command line a program was started with, where it matches the arguments it received.
+TEST(ProgramCommandLine, AsWrittenWhenItMatchesTheArgumentsElseJoined) {
+  const std::vector<std::string> split = {"C:\\x", "y\\setup.log"};
+  unsetenv(kCommandLineVariable);
+  EXPECT_EQ(ProgramCommandLine(split), "C:\\x y\\setup.log");
+  setenv(kCommandLineVariable, "C:\\x  y\\setup.log", 1);
+  EXPECT_EQ(ProgramCommandLine(split), "C:\\x  y\\setup.log");
+  // Left over from another start, it does not stand for these arguments.
+  EXPECT_EQ(ProgramCommandLine({"other"}), "other");
+  unsetenv(kCommandLineVariable);
 }
 
 TEST(RelativePath, FromTheLinksFolderToTheTarget) {

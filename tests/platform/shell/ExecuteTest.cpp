@@ -50,6 +50,14 @@ TEST_F(ExecuteTest, WaitsForAHostScriptWithItsArgumentsFolderAndEnvironment) {
                            machine_.Root().string() + "/machine\n[one]\n[two three]\n[四]\n");
 }
 
+// The command line as written reaches the program beside its arguments, two blanks included.
+TEST_F(ExecuteTest, TheCommandLineAsWrittenComesWithTheArguments) {
+  WriteScript("C:\\App\\line.sh", "#!/bin/sh\nprintf '%s|%s' \"$LORVANE_COMMAND_LINE\" \"$#\" > line.txt\n",
+              true);
+  ASSERT_TRUE(Execute("C:\\App\\line.sh", Sys("C:\\x  y\\setup.log"), "C:\\App", kSwShow, true));
+  EXPECT_EQ(Read(Host("C:\\App\\line.txt")), "C:\\x  y\\setup.log|2");
+}
+
 TEST_F(ExecuteTest, WithoutWaitingReturnsWhileTheProgramRuns) {
   // The script ends only after the test has seen Execute return and answered it.
   WriteScript("C:\\App\\slow.sh",

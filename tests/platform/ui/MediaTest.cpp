@@ -7,6 +7,7 @@
 #include <QImageWriter>
 
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "common/FontSpec.h"
@@ -146,6 +147,11 @@ TEST_F(Media, FontsFromLogFontValues) {
   QFont plain = Font::FromLogFont(LogFont{}).ToQFont();
   EXPECT_EQ(plain.weight(), QFont::Normal);
   EXPECT_GT(plain.pixelSize(), 0);
+  // Heights of any size, the most negative one included, end at the largest size.
+  for (std::int32_t height : {std::numeric_limits<std::int32_t>::min(), -5000, 5000}) {
+    lf.lfHeight = height;
+    EXPECT_EQ(Font::FromLogFont(lf).ToQFont().pixelSize(), 2000) << height;
+  }
 }
 
 TEST_F(Media, DialogUnitsFromTheFont) {

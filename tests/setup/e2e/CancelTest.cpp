@@ -5,6 +5,7 @@
 
 #include "platform/text/Gbk.h"
 #include "tests/setup/e2e/E2eFixture.h"
+#include "tests/setup/support/FeatureInstall.h"
 
 namespace lorvane::test {
 namespace {
@@ -82,9 +83,9 @@ TEST_F(FinishCancelTest, StayKeepsTheBoxesForFinish) {
   EXPECT_TRUE(std::filesystem::exists(Host(std::string(kApp) + "setup.log")));
 }
 
-// Quitting on the finish page keeps what the copying page installed, and writes neither the
-// install log nor any shortcut.
-TEST_F(FinishCancelTest, QuitLeavesTheInstallWithoutLogOrShortcuts) {
+// Quitting on the finish page keeps what the copying page installed and makes no shortcut;
+// the install log is written without shortcuts, so the uninstaller can still remove it all.
+TEST_F(FinishCancelTest, QuitLeavesTheInstallWithItsLogButNoShortcuts) {
   std::vector<std::string> script = kToFinish;
   script.insert(script.end(), {"check 1003", "close", "click 2"});
   const std::vector<std::string> log = Run(Package(), script);
@@ -93,8 +94,12 @@ TEST_F(FinishCancelTest, QuitLeavesTheInstallWithoutLogOrShortcuts) {
             (std::vector<std::string>{"page 5", kQuit, kQuit, "exit 0"}));
   EXPECT_EQ(Read(std::string(kApp) + "Lorvane.exe"), Source("Lorvane.exe"));
   EXPECT_TRUE(std::filesystem::exists(Host(std::string(kApp) + "vevove.exe")));
-  EXPECT_FALSE(std::filesystem::exists(Host(std::string(kApp) + "setup.log")));
+  const std::string full = FeatureInstallLog();
+  const std::string shortcuts = "[SHORTCUTLIST]\r\r\n";
+  EXPECT_EQ(text::GbkToUtf8(Read(std::string(kApp) + "setup.log")),
+            full.substr(0, full.find(shortcuts) + shortcuts.size()));
   EXPECT_EQ(Links(), 0u);
+  EXPECT_FALSE(std::filesystem::exists(WorkFile("runs.log")));  // nothing opened
 }
 
 }  // namespace

@@ -121,6 +121,31 @@ TEST_F(InstallTest, EveryFeatureThroughTheWizard) {
   CheckStarted();
 }
 
+// A registry file that cannot be read is never rewritten; the install goes on, lists every
+// registry entry it could not write before the finish page and ends with status 1.
+TEST_F(InstallTest, ADamagedRegistryIsListedAndSetupEndsWithStatus1) {
+  ASSERT_NO_FATAL_FAILURE(PrepareTargets());
+  const std::filesystem::path registry = machine_.Get().RegistryFile();
+  const std::string damaged = "REGEDIT4\r\n\r\n[HKEY_NOWHERE\\x]\r\n";
+  TestMachine::WriteHostFile(registry, damaged);
+  const std::vector<std::string> log =
+      Run(Package(), {"wait 12324", "click 12324", "check 1001", "click 12324", "click 12324",
+                      "wait 1", "click 1", "wait 2", "click 2",  // the two questions
+                      "wait 1", "click 1",                      // the list
+                      "wait 12325", "click 12325"});
+  EXPECT_EQ(result_.exitCode, 1) << result_.err;
+  EXPECT_EQ(Only(log, {"message", "page 5", "exit"}),
+            (std::vector<std::string>{
+                "message \"Lorvane-setup\" \"以下文件或注册表项未能写入:\\r\\n"
+                "HKEY_CLASSES_ROOT\\\\.txt (注册表文件已损坏)\\r\\n"
+                "HKEY_CLASSES_ROOT\\\\.lvd (注册表文件已损坏)\\r\\n"
+                "HKEY_CLASSES_ROOT\\\\*\\\\shell\\\\用 Lorvane 打开 (注册表文件已损坏)\\r\\n"
+                "HKEY_CURRENT_USER\\\\Software\\\\Lorvane\\\\库存 (注册表文件已损坏)\"",
+                "page 5", "exit 1"}));
+  EXPECT_EQ(TestMachine::ReadHostFile(registry), damaged);
+  EXPECT_EQ(Read(App("Lorvane.exe")), Source("Lorvane.exe"));
+}
+
 // With the program group cleared and only the desktop box ticked: Quick Launch and the desktop
 // get their shortcuts, and neither the group nor its uninstall shortcut is made.
 TEST_F(InstallTest, FinishMakesOnlyTheShortcutsAskedFor) {

@@ -146,9 +146,14 @@ TEST_F(EngineTest, InstallsEveryFeatureOfThePackage) {
                           [](const std::string& c) { return c.starts_with("copying 正在复制: "); }),
             10);
   EXPECT_NE(std::find(calls.begin(), calls.end(), "copying 正在创建文件类型关联..."), calls.end());
+  // The one file that could not be written is listed just before the finish page.
+  ASSERT_GE(calls.size(), 2u);
+  EXPECT_EQ(calls[calls.size() - 2],
+            "message setup_engine_test | 以下文件或注册表项未能写入:\r\n"
+            "C:\\Program Files\\Lorvane\\busy.exe (文件正在使用)");
   EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
                           [](const std::string& c) { return c.starts_with("message"); }),
-            0);
+            1);
   EXPECT_EQ(settings_.folderMenuText, "");
 
   CheckFiles();

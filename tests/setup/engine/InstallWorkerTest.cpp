@@ -77,7 +77,7 @@ TEST_F(InstallWorkerTest, ShowsEachEntryTheEstimateAndTheEnd) {
   const std::string shortened = Sys("C:\\...\\长的子文件夹名称\\第二层\\b.txt");
   EXPECT_EQ(shortened.size(), 36u);
   const std::vector<std::string> expected = {
-      "remaining 剩余时间:...",
+      "remaining 正在复制:...",  // the copying label until an estimate is there
       "copying 正在获取文件信息...",
       "wait 500",
       "copying 正在复制: C:\\App\\a.txt ",
@@ -101,6 +101,7 @@ TEST_F(InstallWorkerTest, ShowsEachEntryTheEstimateAndTheEnd) {
       "progress 1000",
       "stop animation",
       "wait 500",
+      "message " + Title() + " | 以下文件或注册表项未能写入:\r\nC:\\App\\vevove.exe (路径不存在)",
       "finish page",
   };
   EXPECT_EQ(view_.calls, expected);
@@ -139,7 +140,7 @@ TEST_F(InstallWorkerTest, EmptyPackageInEnglishWithOneFileType) {
   Run();
 
   const std::vector<std::string> expected = {
-      "remaining Left...",
+      "remaining 正在复制:...",
       "copying Geting files information...",
       "wait 500",
       "message " + Title() + " | Create file vevove.exe failure!",
@@ -150,6 +151,9 @@ TEST_F(InstallWorkerTest, EmptyPackageInEnglishWithOneFileType) {
       "progress 1000",
       "stop animation",
       "wait 500",
+      "message " + Title() +
+          " | The following files or registry entries were not written:\r\n"
+          "C:\\App\\vevove.exe (path not found)",
       "finish page",
   };
   EXPECT_EQ(view_.calls, expected);
@@ -158,6 +162,18 @@ TEST_F(InstallWorkerTest, EmptyPackageInEnglishWithOneFileType) {
   EXPECT_EQ(reg.QueryString(Root::ClassesRoot, "dmofile\\shell\\open\\command", ""),
             "C:\\App\\b.exe %1");
   EXPECT_EQ(reg.EnumKeys(Root::CurrentUser, "")->size(), 0u);
+}
+
+TEST(FailureListText, ListsTwentyAndCountsTheRest) {
+  std::vector<InstallFailure> failures(22, {"C:\\App\\a.dat", InstallFault::DiskFull});
+  failures[0] = {"HKEY_CLASSES_ROOT\\.dmo", InstallFault::RegistryDamaged};
+  const std::string english = FailureListText(failures, false);
+  EXPECT_TRUE(english.starts_with("The following files or registry entries were not written:\r\n"
+                                  "HKEY_CLASSES_ROOT\\.dmo (registry file damaged)\r\n"
+                                  "C:\\App\\a.dat (disk full)\r\n"));
+  EXPECT_TRUE(english.ends_with("C:\\App\\a.dat (disk full)\r\nand 2 more"));
+  const std::string chinese = text::GbkToUtf8(FailureListText({failures[1]}, true));
+  EXPECT_EQ(chinese, "以下文件或注册表项未能写入:\r\nC:\\App\\a.dat (磁盘已满)");
 }
 
 TEST(ProgramTitle, FileNameWithoutItsExtension) {

@@ -1,18 +1,26 @@
 #include "setup/install/PlaceFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/fs/Files.h"
 #include "platform/text/Gbk.h"
 #include "tests/setup/lzw/LzwTestStreams.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestMachine.h"
 
 namespace lorvane::setup {
@@ -64,27 +72,37 @@ class PlaceFileTest : public ::testing::Test {
 
   // Adds an entry whose bytes are stored in the package, plain or as a stream.
   std::int32_t Add(std::string_view name, std::int32_t policy, std::string_view stored,
-                   bool compressed = false, std::string_view times = {}) {
+                   bool compressed = false, std::string_view times = {},
+                   std::int32_t missingBytes = 0) {
     FileEntry entry;
     entry.name = name;
     entry.subfolder = "bin";
     entry.copyPolicy = policy;
     entry.compressed = compressed;
     entry.packageOffset = static_cast<std::int32_t>(package_.size());
-    entry.storedLength = static_cast<std::int32_t>(stored.size());
+    entry.storedLength = static_cast<std::int32_t>(stored.size()) + missingBytes;
     entry.fileTimes = times;
     package_.append(stored);
     settings_.fileList.Append(entry);
     return settings_.fileList.Count() - 1;
   }
 
-  int Place(std::int32_t index) {
+  InstallFault Place(std::int32_t index) { return Place(index, folders_); }
+  InstallFault Place(std::int32_t index, const InstallFolders& folders) {
     TestMachine::WriteHostFile(machine_.Host("C:\\pkg\\setup.exe"), package_);
-    InstallContext context{settings_, "C:\\pkg\\setup.exe", folders_, questioner_};
+    InstallContext context{settings_, "C:\\pkg\\setup.exe", folders, questioner_};
     return PlaceFile(context, index);
   }
 
   static std::string Target(std::string_view name) { return "C:\\App\\bin\\" + std::string(name); }
+  // Names in the target folder that placing left besides the targets.
+  std::vector<std::string> Leftovers() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(machine_.Host("C:\\App\\bin")))
+      if (e.path().filename().string().starts_with("."))
+        names.push_back(e.path().filename());
+    return names;
+  }
   std::string Read(std::string_view name) {
     return TestMachine::ReadHostFile(machine_.Host(text::GbkToUtf8(Target(name))));
   }
@@ -126,7 +144,7 @@ TEST_F(PlaceFileTest, CopyPolicyDecidesOverAnExistingTarget) {
     const std::int32_t index = Add("a.txt", c.policy, "new", false, kTimes);
     if (c.present) Existing("a.txt", "old");
 
-    EXPECT_EQ(Place(index), 1);
+    EXPECT_EQ(Place(index), InstallFault::None);
     EXPECT_EQ(questioner_.asked.size(), c.asked ? 1u : 0u);
     EXPECT_EQ(Read("a.txt"), c.replaced ? "new" : "old");
     const auto status = fs::GetStatus(Target("a.txt"));
@@ -164,11 +182,13 @@ TEST_F(PlaceFileTest, CompressedEntryIsExpanded) {
 
 TEST_F(PlaceFileTest, RefusedStreamLeavesTheTargetButItStillGetsTheTimes) {
   Existing("c.dat", "old");
-  Place(Add("c.dat", kOverwriteCopy, Stream(11, "expanded"), true, kTimes));
+  EXPECT_EQ(Place(Add("c.dat", kOverwriteCopy, Stream(11, "expanded"), true, kTimes)),
+            InstallFault::DataDamaged);
   EXPECT_EQ(Read("c.dat"), "old");
   EXPECT_EQ(fs::GetStatus(Target("c.dat"))->lastWriteTime, kWrittenInWinter);
 
-  Place(Add("absent.dat", kOverwriteCopy, Stream(11, "expanded"), true, kTimes));
+  EXPECT_EQ(Place(Add("absent.dat", kOverwriteCopy, Stream(11, "expanded"), true, kTimes)),
+            InstallFault::DataDamaged);
   EXPECT_FALSE(fs::Exists(Target("absent.dat")));
 }
 
@@ -193,7 +213,7 @@ TEST_F(PlaceFileTest, ReadOnlyTargetOfARefusedStreamKeepsItsAttributes) {
   EXPECT_EQ(fs::GetAttributes(Target("packed.txt")), fs::kAttrReadOnly);
 }
 
-// A running program cannot be written over; the install goes on without a word.
+// A running program cannot be written over; the install goes on and is told why.
 TEST_F(PlaceFileTest, TargetHeldByARunningProgramIsLeft) {
   const std::filesystem::path host = machine_.Host("C:\\App\\bin\\busy.exe");
   std::filesystem::create_directories(host.parent_path());
@@ -204,8 +224,8 @@ TEST_F(PlaceFileTest, TargetHeldByARunningProgramIsLeft) {
   ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
   const std::string before = TestMachine::ReadHostFile(host);
 
-  EXPECT_EQ(Place(Add("busy.exe", kOverwriteCopy, "new")), 1);
-  EXPECT_EQ(Place(Add("busy.exe", kOverwriteCopy, Stream(10, "new"), true)), 1);
+  EXPECT_EQ(Place(Add("busy.exe", kOverwriteCopy, "new")), InstallFault::InUse);
+  EXPECT_EQ(Place(Add("busy.exe", kOverwriteCopy, Stream(10, "new"), true)), InstallFault::InUse);
   EXPECT_EQ(TestMachine::ReadHostFile(host), before);
   EXPECT_EQ(fs::GetAttributes(Target("busy.exe")), fs::kAttrNormal);
 
@@ -238,10 +258,127 @@ TEST_F(PlaceFileTest, DllAndOcxTargetsAreRegistered) {
   unsetenv("SHELL_TEST_MODULE_LOG");
 }
 
+// Whatever stops a placement, the target holds its old bytes or stays absent, never a part of
+// the new ones, and the reason comes back.
+TEST_F(PlaceFileTest, AFailedPlacementLeavesTheOldFileOrNoneAndSaysWhy) {
+  auto stream = [](std::vector<std::uint8_t> codes) {
+    test::TestStream s;
+    s.members.push_back({"member", std::move(codes)});
+    return s.Bytes();
+  };
+  const std::string badCode =
+      stream(test::CodeBits().Put(256, 9).Put(65, 9).Put(300, 9).Put(257, 9).Bytes());
+  const std::string noEnd = stream(test::CodeBits().Put(256, 9).Put(65, 9).Put(66, 9).Bytes());
+  const struct {
+    const char* name;
+    std::string stored;
+    bool compressed;
+    std::int32_t extraLength;  // stored length beyond the bytes the package has
+    InstallFault fault;
+  } cases[] = {
+      {"bad header", Stream(11, "new"), true, 0, InstallFault::DataDamaged},
+      {"invalid code", badCode, true, 0, InstallFault::DataDamaged},
+      {"no end code", noEnd, true, 0, InstallFault::DataDamaged},
+      {"payload cut by one byte", std::string(5000, 'n'), false, 1, InstallFault::DataDamaged},
+  };
+  for (bool present : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << (present ? ", over an old file" : ""));
+      package_ = std::string(64, 'M');  // each entry ends the package
+      const std::string name = std::string(c.name) + (present ? ".old" : ".new");
+      if (present) Existing(name, "old bytes");
+      const std::int32_t index =
+          Add(name, kOverwriteCopy, c.stored, c.compressed, {}, c.extraLength);
+      EXPECT_EQ(Place(index), c.fault);
+      if (present) {
+        EXPECT_EQ(Read(name), "old bytes");
+      } else {
+        EXPECT_FALSE(fs::Exists(Target(name)));
+      }
+    }
+  }
+  EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+}
+
+TEST_F(PlaceFileTest, WhatStandsInTheWayIsReported) {
+  // A folder where the file should go.
+  std::filesystem::create_directories(machine_.Host("C:\\App\\bin\\dir.dat\\sub"));
+  EXPECT_EQ(Place(Add("dir.dat", kOverwriteCopy, "new")), InstallFault::AccessDenied);
+  EXPECT_TRUE(std::filesystem::is_directory(machine_.Host("C:\\App\\bin\\dir.dat\\sub")));
+  // An immutable file, where the host file system has the flag.
+  Existing("locked.dat", "old");
+  const int fd = open(machine_.Host("C:\\App\\bin\\locked.dat").c_str(), O_RDONLY);
+  int flags = FS_IMMUTABLE_FL;
+  if (fd >= 0 && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0) {
+    EXPECT_EQ(Place(Add("locked.dat", kOverwriteCopy, "new")), InstallFault::AccessDenied);
+    EXPECT_EQ(Read("locked.dat"), "old");
+    flags = 0;
+    ioctl(fd, FS_IOC_SETFLAGS, &flags);
+  }
+  if (fd >= 0) close(fd);
+  // 100 Chinese characters: 200 bytes here, 300 in the host's UTF-8, more than a host name holds.
+  std::string longName;
+  for (int i = 0; i < 100; ++i) longName += text::Sys("长");
+  EXPECT_EQ(Place(Add(longName, kOverwriteCopy, "new")), InstallFault::NameTooLong);
+  EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+}
+
+// A reinstall killed while it writes the new Lorvane.exe: the earlier one is still whole.
+TEST_F(PlaceFileTest, AKillDuringAReinstallLeavesTheEarlierFileWhole) {
+  const std::string old(2000000, 'o');
+  Existing("Lorvane.exe", old);
+  const std::int32_t index = Add("Lorvane.exe", kOverwriteCopy, std::string(2000000, 'n'));
+  TestMachine::WriteHostFile(machine_.Host("C:\\pkg\\setup.exe"), package_);
+  InstallContext context{settings_, "C:\\pkg\\setup.exe", folders_, questioner_};
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The kernel kills the writer (SIGXFSZ) once the file reaches 917,504 bytes.
+    const rlimit limit{917504, 917504};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    PlaceFile(context, index);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+  EXPECT_TRUE(Read("Lorvane.exe") == old);
+  // What the killed writer left is a file of its own beside the target.
+  const std::vector<std::string> left = Leftovers();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(std::filesystem::file_size(machine_.Host("C:\\App\\bin") / left[0]), 917504u);
+}
+
+// A full disk: a drive of 1 MiB that holds the old file and has no room for a second one.
+// Where no tmpfs can be mounted, a file-size limit stands in for the full disk.
+TEST_F(PlaceFileTest, AFullDiskKeepsTheOldFile) {
+  const std::filesystem::path drive = machine_.Root() / "small-drive";
+  std::filesystem::create_directories(drive);
+  const bool mounted = mount("tmpfs", drive.c_str(), "tmpfs", 0, "size=1m") == 0;
+  machine_.Get().SetDrive('D', drive, fs::DriveType::Fixed);
+  const std::string old(600000, 'o');
+  TestMachine::WriteHostFile(drive / "App" / "bin" / "big.dat", old);
+  const std::int32_t index = Add("big.dat", kOverwriteCopy, std::string(600000, 'n'));
+  TestMachine::WriteHostFile(machine_.Host("C:\\pkg\\setup.exe"), package_);
+  InstallContext context{settings_, "C:\\pkg\\setup.exe",
+                         {"C:\\WINDOWS", "C:\\WINDOWS\\system32", "D:\\App\\"}, questioner_};
+  {
+    std::optional<test::FileSizeLimit> limit;
+    if (!mounted) limit.emplace(100000);
+    EXPECT_EQ(PlaceFile(context, index), InstallFault::DiskFull);
+  }
+  EXPECT_TRUE(TestMachine::ReadHostFile(drive / "App" / "bin" / "big.dat") == old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(drive / "App" / "bin"),
+                          std::filesystem::directory_iterator()),
+            1);
+  if (mounted) umount2(drive.c_str(), MNT_DETACH);
+}
+
 TEST_F(PlaceFileTest, IndexOutsideTheListDoesNothing) {
   Add("a.txt", kOverwriteCopy, "new");
-  EXPECT_EQ(Place(1), 1);
-  EXPECT_EQ(Place(-1), 1);
+  EXPECT_EQ(Place(1), InstallFault::None);
+  EXPECT_EQ(Place(-1), InstallFault::None);
   EXPECT_FALSE(fs::Exists(Target("a.txt")));
 }
 

@@ -1,11 +1,16 @@
 #include "setup/install/RegistryEntries.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include "platform/registry/Registry.h"
 #include "platform/text/Gbk.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestMachine.h"
 
 namespace lorvane::setup {
@@ -137,6 +142,39 @@ TEST_F(RegistryEntriesTest, ValueTextsOver255BytesAreNotWritten) {
   AddFileRightClick(std::string(256, 'x'), "Long");
   EXPECT_TRUE(reg.OpenKey(Root::ClassesRoot, "*\\shell\\Long\\command"));
   EXPECT_FALSE(reg.QueryString(Root::ClassesRoot, "*\\shell\\Long\\command", ""));
+}
+
+// A registry that cannot be rewritten is left as it is, and every operation says why. The
+// full disk is a tmpfs with no room left, or a file-size limit where none can be mounted.
+TEST(RegistryEntriesFaults, ADamagedFileOrAFullDiskIsReported) {
+  test::TestMachine machine;
+  const std::filesystem::path root = machine.Root() / "machine";
+  std::filesystem::create_directories(root);
+  const bool mounted = mount("tmpfs", root.c_str(), "tmpfs", 0, "size=256k") == 0;
+  const std::filesystem::path file = machine.Get().RegistryFile();
+  ASSERT_TRUE(Registry::Current().CreateKey(Root::CurrentUser, "Software"));  // the file exists
+  const std::string before = test::TestMachine::ReadHostFile(file);
+  {
+    std::optional<test::FileSizeLimit> limit;
+    if (mounted) {
+      std::ofstream filler(root / "filler", std::ios::binary);
+      const std::string block(4096, 'f');
+      while (filler.write(block.data(), block.size())) {
+      }
+    } else {
+      limit.emplace(16);
+    }
+    EXPECT_EQ(WriteInstallPath("Demo", "Vendor", "C:\\App\\"), InstallFault::DiskFull);
+    EXPECT_EQ(RegisterFileType("dmo", kProgram), InstallFault::DiskFull);
+  }
+  EXPECT_EQ(test::TestMachine::ReadHostFile(file), before);
+  std::filesystem::remove(root / "filler");
+
+  test::TestMachine::WriteHostFile(file, "REGEDIT4\r\n\r\n[HKEY_NOWHERE\\x]\r\n");
+  EXPECT_EQ(WriteInstallPath("Demo", "Vendor", "C:\\App\\"), InstallFault::RegistryDamaged);
+  EXPECT_EQ(AddFileRightClick(kProgram, "Open"), InstallFault::RegistryDamaged);
+  EXPECT_EQ(test::TestMachine::ReadHostFile(file), "REGEDIT4\r\n\r\n[HKEY_NOWHERE\\x]\r\n");
+  if (mounted) umount2(root.c_str(), MNT_DETACH);
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ TestStream OneMember(std::vector<std::uint8_t> data) {
   return stream;
 }
 
+int Decoded(const ExpandResult& result) { return result.Ok() ? 1 : 0; }
+
 class DecompressMemberTest : public ::testing::Test {
  protected:
   void SetUp() override { std::filesystem::create_directories(machine_.Host("C:\\out")); }
@@ -136,7 +138,11 @@ std::vector<EdgeCase> EdgeCases() {
       {"clear in the middle", [=] { return OneMember(clearInMiddle.End()); }, 0, 0, 1,
        clearInMiddle.expected},
       {"no data", [] { return OneMember({}); }, 0, 0, 1, ""},
-      {"data cut short", [] { return OneMember({0x80, 0x10, 0x48, 0x50}); }, 0, 0, 1, "AB"},
+      // Malformed data leaves no target: what it decodes to is not the file.
+      {"data cut short", [] { return OneMember({0x80, 0x10, 0x48, 0x50}); }, 0, 0, 0, std::nullopt},
+      {"code beyond the dictionary",
+       [] { return OneMember(CodeBits().Put(256, 9).Put(65, 9).Put(300, 9).Put(257, 9).Bytes()); },
+       0, 0, 0, std::nullopt},
   };
 }
 
@@ -148,7 +154,8 @@ TEST_F(DecompressMemberTest, EdgeCases) {
     WritePackage(stream);
     const std::int64_t length =
         c.storedLength != 0 ? c.storedLength : static_cast<std::int64_t>(stream.size());
-    EXPECT_EQ(DecompressMember(kPackage, kTarget, kOffset, length, c.memberIndex), c.result);
+    EXPECT_EQ(Decoded(DecompressMember(kPackage, kTarget, kOffset, length, c.memberIndex)),
+              c.result);
     EXPECT_EQ(Target(), c.target);
   }
 }
@@ -158,26 +165,60 @@ TEST_F(DecompressMemberTest, RejectedStreamLeavesAnExistingTargetAlone) {
   TestStream s = OneMember(Abab());
   s.version = 11;
   WritePackage(s.Bytes());
-  EXPECT_EQ(DecompressMember(kPackage, kTarget, kOffset, 1000, 0), 0);
+  EXPECT_EQ(Decoded(DecompressMember(kPackage, kTarget, kOffset, 1000, 0)), 0);
   EXPECT_EQ(Target(), "old contents");
 
   WritePackage(OneMember(Abab()).Bytes());  // an accepted one replaces it
-  EXPECT_EQ(DecompressMember(kPackage, kTarget, kOffset, 1000, 0), 1);
+  EXPECT_EQ(Decoded(DecompressMember(kPackage, kTarget, kOffset, 1000, 0)), 1);
   EXPECT_EQ(Target(), "ABAB");
 }
 
+// A stream with the check marker: ABAB decodes only when its length and CRC-32 match; without
+// the marker the same bytes are not looked at, as in the streams of other builders.
+TEST_F(DecompressMemberTest, MembersAreCheckedWhenTheStreamCarriesTheMarker) {
+  const auto stream = [](bool marker, std::uint32_t length, std::uint32_t crc) {
+    TestStream s = OneMember(Abab());
+    if (marker) s.unread = {'C', 'R', 'C', '3', '2', 1};
+    for (int i = 0; i < 4; ++i) {
+      s.members[0].unread[i] = static_cast<std::uint8_t>(length >> (8 * i));
+      s.members[0].unread[4 + i] = static_cast<std::uint8_t>(crc >> (8 * i));
+    }
+    return s.Bytes();
+  };
+  constexpr std::uint32_t kCrc = 0x0042E712;  // CRC-32 of "ABAB"
+  const struct {
+    const char* name;
+    std::string stream;
+    bool decoded;
+  } cases[] = {
+      {"matching check", stream(true, 4, kCrc), true},
+      {"other CRC-32", stream(true, 4, kCrc ^ 1), false},
+      {"other length", stream(true, 5, kCrc), false},
+      {"no marker, any bytes", stream(false, 77, 0xDEADBEEF), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestMachine::WriteHostFile(TargetHost(), "old contents");
+    WritePackage(c.stream);
+    const ExpandResult result = DecompressMember(kPackage, kTarget, kOffset, 1000, 0);
+    EXPECT_EQ(result.Ok(), c.decoded);
+    EXPECT_EQ(result.checkFailed, !c.decoded);
+    EXPECT_EQ(Target(), c.decoded ? "ABAB" : "old contents");
+  }
+}
+
 TEST_F(DecompressMemberTest, FilesThatCannotBeOpenedGiveZero) {
-  EXPECT_EQ(DecompressMember(kPackage, kTarget, kOffset, 1000, 0), 0);  // no package
+  EXPECT_EQ(Decoded(DecompressMember(kPackage, kTarget, kOffset, 1000, 0)), 0);  // no package
   EXPECT_EQ(Target(), std::nullopt);
 
   WritePackage(OneMember(Abab()).Bytes());
-  EXPECT_EQ(DecompressMember(kPackage, kTarget, -1, 1000, 0), 0);  // offset before the file
-  EXPECT_EQ(DecompressMember(kPackage, kTarget, 1 << 20, 1000, 0), 0);  // beyond its end
-  EXPECT_EQ(DecompressMember(kPackage, "C:\\missing\\target.bin", kOffset, 1000, 0), 0);
+  EXPECT_EQ(Decoded(DecompressMember(kPackage, kTarget, -1, 1000, 0)), 0);  // before the file
+  EXPECT_EQ(Decoded(DecompressMember(kPackage, kTarget, 1 << 20, 1000, 0)), 0);  // beyond its end
+  EXPECT_EQ(Decoded(DecompressMember(kPackage, "C:\\missing\\target.bin", kOffset, 1000, 0)), 0);
 
   test::TestMachine::WriteHostFile(TargetHost(), "kept");
   ASSERT_TRUE(fs::SetAttributes(kTarget, fs::kAttrReadOnly));
-  EXPECT_EQ(DecompressMember(kPackage, kTarget, kOffset, 1000, 0), 0);
+  EXPECT_EQ(Decoded(DecompressMember(kPackage, kTarget, kOffset, 1000, 0)), 0);
   EXPECT_EQ(Target(), "kept");
 }
 
@@ -187,9 +228,9 @@ TEST_F(DecompressMemberTest, ProgressHookStepsByAHundredthOfTheCodedLength) {
   const std::vector<std::uint8_t> coded = seq.End();
   WritePackage(OneMember(coded).Bytes());
   std::vector<std::uint64_t> calls;
-  EXPECT_EQ(DecompressMember(kPackage, kTarget, kOffset, 1 << 20, 0,
-                             [&](std::uint64_t count) { calls.push_back(count); }),
-            1);
+  EXPECT_TRUE(DecompressMember(kPackage, kTarget, kOffset, 1 << 20, 0,
+                               [&](std::uint64_t count) { calls.push_back(count); })
+                  .Ok());
   EXPECT_EQ(Target(), seq.expected);
   const std::uint64_t step = coded.size() / 100;
   ASSERT_EQ(calls.size(), seq.expected.size() / step);
@@ -201,9 +242,9 @@ TEST_F(DecompressMemberTest, ProgressHookStepsByAHundredthOfTheCodedLength) {
   ASSERT_LE(small.End().size(), 1000u);
   WritePackage(OneMember(small.End()).Bytes());
   calls.clear();
-  EXPECT_EQ(DecompressMember(kPackage, kTarget, kOffset, 1 << 20, 0,
-                             [&](std::uint64_t count) { calls.push_back(count); }),
-            1);
+  EXPECT_TRUE(DecompressMember(kPackage, kTarget, kOffset, 1 << 20, 0,
+                               [&](std::uint64_t count) { calls.push_back(count); })
+                  .Ok());
   EXPECT_TRUE(calls.empty());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Hand-made coded data and HGLZ streams for the decoder's tests.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -128,6 +129,7 @@ struct TestMember {
   std::vector<std::uint8_t> data;
   std::uint32_t nameLengthField = 0xFFFFFFFF;  // as stored; default: the name's length
   std::uint16_t marker = 255;
+  std::array<std::uint8_t, 10> unread{};  // bytes 2 to 11, where a member carries its check
 };
 
 struct TestStream {
@@ -135,19 +137,20 @@ struct TestStream {
   std::uint8_t zeroByte = 0;
   std::uint16_t checkA = 238;
   std::uint16_t checkB = 144;
+  std::array<std::uint8_t, 6> unread{};  // bytes 6 to 11, where the check marker goes
   std::vector<TestMember> members;
 
   std::string Bytes() const {
     std::string out = "HGLZ";
     out += static_cast<char>(version);
     out += static_cast<char>(zeroByte);
-    out.append(6, '\0');
+    out.append(unread.begin(), unread.end());
     PutWord(out, checkA);
     PutWord(out, checkB);
     out.append(2, '\0');
     for (const TestMember& m : members) {
       PutWord(out, m.marker);
-      out.append(10, '\0');
+      out.append(m.unread.begin(), m.unread.end());
       PutDoubleWord(out, static_cast<std::uint32_t>(m.data.size()));
       PutDoubleWord(out, m.nameLengthField == 0xFFFFFFFF
                              ? static_cast<std::uint32_t>(m.name.size())

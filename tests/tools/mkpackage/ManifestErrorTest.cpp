@@ -46,6 +46,29 @@ std::vector<ManifestCase> Cases() {
       {"missing picture", "[product]\nicon = \"nope.ico\"\n", "product.icon", "nope.ico"},
       {"empty picture", "[appearance]\nsplashPicture = \"empty.bmp\"\n",
        "appearance.splashPicture", "empty"},
+      // Setup could never leave a page whose label or agreement it cannot read back.
+      {"label beyond 47 bytes (24 Chinese characters)",
+       "[pages.finish]\nslot2 = \"" + [] {
+         std::string s;
+         for (int i = 0; i < 24; ++i) s += "完";
+         return s;
+       }() + "\"\n",
+       "pages.finish.slot2", "48 bytes in GBK; setup reads a label back with at most 47"},
+      {"agreement beyond 4096 bytes",
+       "[pages.agreement]\nagreementText = \"" + std::string(4097, 'a') + "\"\n",
+       "pages.agreement.agreementText", "at most 4096"},
+      {"font height without a 32-bit magnitude",
+       "[appearance]\npreparingFont = \"134:0:0:x:-2147483648:0:0:3:2:1:0:0:400:0\"\n",
+       "appearance.preparingFont", "lfHeight is -2147483648"},
+      {"font description of 13 values",
+       "[appearance]\nbackgroundFont = \"134:0:0:x:-12:0:0:3:2:1:0:0:400\"\n",
+       "appearance.backgroundFont", "14 values"},
+      {"font byte member beyond 255",
+       "[appearance]\nbackgroundFont = \"300:0:0:x:-12:0:0:3:2:1:0:0:400:0\"\n",
+       "appearance.backgroundFont", "lfCharSet is 300"},
+      {"font number that is no decimal",
+       "[appearance]\nbackgroundFont = \"134:0:0:x:-12:0:0:3:2:1:0:0: 400:0\"\n",
+       "appearance.backgroundFont", "lfWeight is not a decimal number"},
       {"number given as text", "[appearance]\nsplashDuration = \"2000\"\n",
        "appearance.splashDuration", "whole number"},
       {"number beyond 32 bits", "[appearance]\nbackgroundColor = 4294967296\n",

@@ -84,6 +84,12 @@ std::vector<Damage> Damages() {
          return p;
        },
        "compressed data does not decode", false},
+      {"decoded bytes other than the member's check",
+       [](std::string p, const nlohmann::json& show) {
+         p[Offset(show, 0) + 18 + 6] ^= 1;  // the member's CRC-32
+         return p;
+       },
+       "decoded bytes do not match the member's check", false},
       {"stream without its magic",
        [](std::string p, const nlohmann::json& show) {
          p[Offset(show, 0)] = 'X';
@@ -119,6 +125,14 @@ std::vector<Damage> Damages() {
          return AssemblePackage("STUB", "", ScriptWithFields(std::vector<std::string>(20)));
        },
        "ends after 20 fields", false},
+      {"label that setup cannot read back",
+       [](auto&, auto&) {
+         std::vector<std::string> fields(18 * 9);
+         fields[18 * 4 + 1] = std::string(48, 'l');  // finish page, slot 1
+         return AssemblePackage("STUB", "", ScriptWithFields(fields));
+       },
+       "pages.finish.slot1: text is 48 bytes in GBK; setup reads a label back with at most 47",
+       false},
       {"zero byte in the block",
        [](auto&, auto&) {
          std::string script = ScriptWithFields(std::vector<std::string>(18 * 9));

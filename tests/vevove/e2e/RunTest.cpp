@@ -62,6 +62,15 @@ TEST_F(RunTest, AMissingLogIsAskedFor) {
   EXPECT_FALSE(Exists(std::string(kApp)));
 }
 
+// The first run hands the removal run the log's path unquoted; two blanks in a row survive,
+// so the window comes up without asking for the log.
+TEST_F(RunTest, ALogPathWithTwoBlanksInARowReachesTheRemovalRun) {
+  ASSERT_NO_FATAL_FAILURE(Install(true, "C:\\x  y\\"));
+  const Lines log = Run(InstalledUninstaller("C:\\x  y"), {"click 1", "wait 1", "click 1"});
+  EXPECT_EQ(log, (Lines{"exit 0", "show \"演示\"", "end \"演示\" 2", "exit 0"}));
+  EXPECT_FALSE(Exists("C:\\x  y"));
+}
+
 // A log that is there but cannot be read: the message, and the window stays ready.
 TEST_F(RunTest, AnUnreadableLogLeavesTheWindowReady) {
   for (const bool chinese : {true, false}) {

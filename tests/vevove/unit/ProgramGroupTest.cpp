@@ -1,41 +1,175 @@
+// The program group and the tree removals of the uninstaller against crafted install logs:
+// whatever the shortcut section says, nothing outside the install folder and the group is
+// touched, and no link is followed at any depth.
 #include "vevove/ProgramGroup.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/fs/Files.h"
 #include "platform/text/Gbk.h"
 #include "tests/support/TestMachine.h"
+#include "tests/vevove/QuietUninstallView.h"
+#include "vevove/Uninstaller.h"
 
 namespace lorvane::vevove {
 namespace {
 
-using Folders = std::vector<std::string>;
-constexpr std::string_view kPrograms = "c:\\documents and settings\\u\\start menu\\programs\\";
+using test::TestMachine;
+using text::Sys;
+namespace stdfs = std::filesystem;
 
-TEST(ProgramGroupTest, TheFirstShortcutInTheProgramsFolderDecides) {
-  const std::vector<std::string> shortcuts = {
-      "C:\\Documents and Settings\\u\\Desktop\\Demo.lnk",
-      "C:\\Documents and Settings\\u\\Start Menu\\Programs\\Demo\\Docs\\Read.lnk",
-      "C:\\Documents and Settings\\u\\Start Menu\\Programs\\Other\\x.lnk"};
-  EXPECT_EQ(ProgramGroupOf(shortcuts, kPrograms), std::string(kPrograms) + "demo\\docs\\");
-  EXPECT_EQ(ProgramGroupOf({shortcuts[0]}, kPrograms), std::nullopt);
-  EXPECT_EQ(ProgramGroupOf({"C:\\Documents and Settings\\u\\Start Menu\\Programs\\x.lnk"}, kPrograms),
-            std::string(kPrograms));
-  EXPECT_EQ(LowerPath(text::Sys("C:\\AB\\演示")), text::Sys("c:\\ab\\演示"));
-  EXPECT_EQ(LowerPath("\x81\x41Z"), "\x81\x41z");  // a trail byte is no letter
+constexpr std::string_view kApp = "C:\\Program Files\\演示";
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  return text;
 }
 
-TEST(ProgramGroupTest, TheWalkStopsBelowTheProgramsFolder) {
-  const std::string p(kPrograms);
-  EXPECT_EQ(GroupFolders(p + "demo\\docs\\", p), (Folders{p + "demo\\docs", p + "demo"}));
-  EXPECT_EQ(GroupFolders(p + "demo\\", p), (Folders{p + "demo"}));
-  EXPECT_EQ(GroupFolders(p, p), Folders{});
-  // The Programs folder found further inside a path: the group alone, no walk above it.
-  EXPECT_EQ(GroupFolders("d:\\x\\" + p + "demo\\", p), (Folders{"d:\\x\\" + p + "demo"}));
+class ProgramGroupTest : public ::testing::Test {
+ public:
+  ProgramGroupTest() {
+    programs = text::GbkToUtf8(machine.Get().SpecialFolder("programs"));
+    group = programs + "\\演示";
+    // What belongs to the install: its folder and its program group.
+    Write(std::string(kApp) + "\\vevove.exe");
+    Write(group + "\\Demo.lnk");
+    Write(group + "\\文档\\Read.lnk");
+    // What does not: other folders of the machine and of the host.
+    victims = {"C:\\Victim\\data.txt", "C:\\Program Files\\Other\\app.exe",
+               text::GbkToUtf8(machine.Get().SpecialFolder("personal")) + "\\sub\\doc.txt",
+               programs + "\\Other\\keep.lnk"};
+    for (const std::string& victim : victims) Write(victim);
+    TestMachine::WriteHostFile(outside.Path() / "linked" / "sub" / "file.txt", "outside");
+    TestMachine::WriteHostFile(outside.Path() / "host.txt", "outside");
+    // P's own text inside a host path.
+    hostCopyOfP = ZPath(outside.Path()) + "\\" + programs;
+    TestMachine::WriteHostFile(machine.Host(hostCopyOfP + "\\g\\file.txt"), "outside");
+  }
+
+  void Write(std::string_view winPathUtf8) { TestMachine::WriteHostFile(machine.Host(winPathUtf8), "x"); }
+  bool Exists(std::string_view winPathUtf8) { return fs::Exists(Sys(winPathUtf8)); }
+  // A host path as drive Z: names it.
+  static std::string ZPath(const stdfs::path& host) {
+    std::string z = "Z:" + host.string();
+    for (char& c : z) c = c == '/' ? '\\' : c;
+    return z;
+  }
+  void Link(std::string_view winPathUtf8, const stdfs::path& target) {
+    const stdfs::path at = machine.Host(winPathUtf8);
+    stdfs::create_directories(at.parent_path());
+    stdfs::create_directory_symlink(target, at);
+  }
+
+  // Removes the install whose log lists these shortcuts (all other sections empty).
+  void Uninstall(const std::vector<std::string>& shortcutsUtf8) {
+    std::string log = "[FILELIST]\r\r\n\r\r\n[TYPELIST]\r\r\n\r\r\n[RIGHTCLICK]\r\r\n\r\r\n"
+                      "[SHORTCUTLIST]\r\r\n";
+    for (const std::string& shortcut : shortcutsUtf8) log += shortcut + "\r\r\n";
+    const std::string logPath = std::string(kApp) + "\\setup.log";
+    TestMachine::WriteHostFile(machine.Host(logPath), Sys(log));
+    UninstallSettings settings;
+    settings.languageFlag = "TRUE";
+    Uninstaller uninstaller(settings, Sys(logPath), "vur1o2r", view, ProtectedFolders::OfMachine());
+    uninstaller.PressMain();
+  }
+
+  void ExpectNothingElseTouched() {
+    for (const std::string& victim : victims) EXPECT_TRUE(Exists(victim)) << victim;
+    EXPECT_EQ(TestMachine::ReadHostFile(outside.Path() / "linked" / "sub" / "file.txt"), "outside");
+    EXPECT_EQ(TestMachine::ReadHostFile(outside.Path() / "host.txt"), "outside");
+    EXPECT_TRUE(Exists(hostCopyOfP + "\\g\\file.txt"));
+    EXPECT_TRUE(Exists(programs));
+  }
+
+  test::TempDir outside;
+  TestMachine machine;
+  test::QuietUninstallView view;
+  std::string programs, group, hostCopyOfP;
+  std::vector<std::string> victims;
+};
+
+TEST_F(ProgramGroupTest, CraftedShortcutLinesRemoveOnlyTheGroup) {
+  const struct {
+    const char* name;
+    std::function<std::string(ProgramGroupTest&)> line;
+    bool groupRemoved;
+  } cases[] = {
+      {"the group", [](auto& t) { return t.group + "\\文档\\Read.lnk"; }, true},
+      {"another letter case", [](auto& t) { return Upper(t.group) + "\\DEMO.LNK"; }, true},
+      {"dots inside the group",
+       [](auto& t) { return t.programs + "\\.\\演示\\文档\\..\\Demo.lnk"; }, true},
+      {"the group through Z:",
+       [](auto& t) { return ZPath(t.machine.Host(t.group + "\\Demo.lnk")); }, true},
+      {"climbing to C:\\Victim",
+       [](auto& t) { return t.programs + "\\..\\..\\..\\..\\Victim\\x.lnk"; }, false},
+      {"climbing into another product",
+       [](auto& t) { return t.programs + "\\..\\..\\..\\..\\Program Files\\Other\\x.lnk"; },
+       false},
+      {"climbing into My Documents",
+       [](auto& t) { return t.programs + "\\..\\..\\..\\My Documents\\sub\\x.lnk"; }, false},
+      {"a host folder", [](auto& t) { return ZPath(t.outside.Path() / "x.lnk"); }, false},
+      {"the Programs folder's text inside a host path",
+       [](auto& t) { return t.hostCopyOfP + "\\g\\x.lnk"; }, false},
+      {"a shortcut directly in the Programs folder",
+       [](auto& t) { return t.programs + "\\x.lnk"; }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(group + "\\Demo.lnk");
+    Write(std::string(kApp) + "\\vevove.exe");
+    Uninstall({c.line(*this)});
+    EXPECT_EQ(Exists(group), !c.groupRemoved);
+    ExpectNothingElseTouched();
+    EXPECT_EQ(view.fileErrors, std::vector<std::string>{});
+  }
 }
 
-TEST(ProgramGroupTest, ProgramsFolderOfTheMachine) {
-  test::TestMachine machine;
-  EXPECT_EQ(ProgramsFolderForWalk(), LowerPath(machine.Get().SpecialFolder("programs")) + "\\");
+// A link on the way to the group, as the group, or inside it is removed as the link; what it
+// points at stays, outside the machine or inside it.
+TEST_F(ProgramGroupTest, LinksAtEveryDepthAreRemovedNotFollowed) {
+  Link(programs + "\\lnkdir", outside.Path() / "linked");
+  Link(programs + "\\lnkgroup", outside.Path() / "linked");
+  Link(group + "\\inner", outside.Path() / "linked");
+  Link(group + "\\toVictim", machine.Host("C:\\Victim"));
+  for (const std::string& line : {programs + "\\lnkdir\\sub\\x.lnk", programs + "\\lnkgroup\\x.lnk",
+                                 group + "\\Demo.lnk"}) {
+    SCOPED_TRACE(line);
+    Uninstall({line});
+    ExpectNothingElseTouched();
+  }
+  for (const char* link : {"\\lnkdir", "\\lnkgroup", "\\演示"})
+    EXPECT_FALSE(stdfs::exists(stdfs::symlink_status(machine.Host(programs + link)))) << link;
+  EXPECT_EQ(view.fileErrors, std::vector<std::string>{});
+}
+
+// The install folder reached through a link is not emptied: the files the link leads to stay.
+TEST_F(ProgramGroupTest, AnInstallFolderBehindALinkIsNotEmptied) {
+  Link("C:\\Program Files\\Linked", outside.Path());
+  const std::string app = "C:\\Program Files\\Linked\\linked\\sub";
+  const std::string logPath = app + "\\setup.log";
+  TestMachine::WriteHostFile(machine.Host(logPath), "[FILELIST]\r\r\n");
+  UninstallSettings settings;
+  Uninstaller uninstaller(settings, Sys(logPath), "vur1o2r", view, ProtectedFolders::OfMachine());
+  uninstaller.PressMain();
+  EXPECT_EQ(uninstaller.State(), UninstallState::FilesRemain);
+  uninstaller.PressMain();  // the remove-rest button
+  EXPECT_EQ(TestMachine::ReadHostFile(outside.Path() / "linked" / "sub" / "file.txt"), "outside");
+}
+
+TEST_F(ProgramGroupTest, FoldersDeepestFirstStrictlyBelowThePrograms) {
+  const std::string p = Sys(programs);
+  EXPECT_EQ(ProgramGroupFolders({Sys(group + "\\文档\\Read.lnk")}, p),
+            (std::vector<std::string>{Sys(group + "\\文档"), Sys(group)}));
+  EXPECT_EQ(ProgramGroupFolders({Sys("C:\\elsewhere\\x.lnk"), Sys(group + "\\Demo.lnk")}, p),
+            (std::vector<std::string>{Sys(group)}));
+  EXPECT_EQ(ProgramGroupFolders({Sys(programs + "\\x.lnk"), Sys(group + "\\Demo.lnk")}, p),
+            std::vector<std::string>{});
+  EXPECT_EQ(ProgramsFolder(), machine.Get().SpecialFolder("programs"));
 }
 
 }  // namespace

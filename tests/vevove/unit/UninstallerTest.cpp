@@ -6,7 +6,6 @@
 
 #include "platform/fs/Files.h"
 #include "platform/text/Gbk.h"
-#include "vevove/ProgramGroup.h"
 #include "tests/support/TestMachine.h"
 
 namespace lorvane::vevove {
@@ -257,8 +256,7 @@ TEST_F(UninstallerTest, AHeldFileInTheProgramGroupStopsTheSequence) {
   ASSERT_TRUE(held.Open(Sys(programs + "\\演示\\文档\\notes.txt"), fs::File::Mode::Read));
   Uninstaller uninstaller = Make();
   uninstaller.PressMain();
-  // The group is named by the lower-cased shortcut path.
-  EXPECT_EQ(view.calls.back(), "file error " + text::GbkToUtf8(LowerPath(Sys(programs))) + "\\演示\\文档\\notes.txt 32");
+  EXPECT_EQ(view.calls.back(), "file error " + programs + "\\演示\\文档\\notes.txt 32");
   EXPECT_FALSE(view.Has("enable main"));
   EXPECT_EQ(uninstaller.State(), UninstallState::Ready);
   EXPECT_TRUE(registry.OpenKey(Root::CurrentUser, "Software\\Vendor\\Demo"));

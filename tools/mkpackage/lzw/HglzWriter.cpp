@@ -29,15 +29,20 @@ std::array<std::uint8_t, hglz::kHeaderSize> StreamHeader(std::uint8_t version) {
   std::array<std::uint8_t, hglz::kHeaderSize> header{};
   std::copy(hglz::kMagic.begin(), hglz::kMagic.end(), header.begin());
   header[hglz::kVersionOffset] = version;
+  std::copy(hglz::kCheckMarker.begin(), hglz::kCheckMarker.end(),
+            header.begin() + hglz::kCheckMarkerOffset);
   PutWord(header, hglz::kCheckAOffset, hglz::kCheckA);
   PutWord(header, hglz::kCheckBOffset, hglz::kCheckB);
   return header;
 }
 
 std::array<std::uint8_t, hglz::kMemberHeaderSize> MemberHeader(std::uint32_t nameLength,
-                                                                std::uint32_t dataLength) {
+                                                                std::uint32_t dataLength,
+                                                                setup::MemberCheck check) {
   std::array<std::uint8_t, hglz::kMemberHeaderSize> header{};
   PutWord(header, hglz::kMarkerOffset, hglz::kMemberMarker);
+  PutDoubleWord(header, hglz::kCheckLengthOffset, check.length);
+  PutDoubleWord(header, hglz::kCheckCrcOffset, check.crc);
   PutDoubleWord(header, hglz::kDataLengthOffset, dataLength);
   PutDoubleWord(header, hglz::kNameLengthOffset, nameLength);
   return header;
@@ -60,14 +65,16 @@ bool HglzWriter::Begin(std::string_view memberName) {
   if (start_ == std::ostream::pos_type(-1)) return false;
   nameLength_ = memberName.size();
   const auto header = StreamHeader(kVersion);
-  const auto member = MemberHeader(static_cast<std::uint32_t>(nameLength_), 0);
+  const auto member = MemberHeader(static_cast<std::uint32_t>(nameLength_), 0, {});
   return WriteBytes(header) && WriteBytes(member) &&
          WriteBytes(std::span(reinterpret_cast<const std::uint8_t*>(memberName.data()),
                               memberName.size()));
 }
 
 bool HglzWriter::Write(std::span<const std::uint8_t> data) {
-  return begun_ && encoder_.Write(data);
+  if (!begun_) return false;
+  sum_.Add(data);
+  return encoder_.Write(data);
 }
 
 bool HglzWriter::Finish() {
@@ -75,8 +82,8 @@ bool HglzWriter::Finish() {
   const std::uint64_t dataLength = encoder_.BytesOut();
   if (dataLength > std::numeric_limits<std::uint32_t>::max()) return false;
   const auto end = out_.tellp();
-  const auto member =
-      MemberHeader(static_cast<std::uint32_t>(nameLength_), static_cast<std::uint32_t>(dataLength));
+  const auto member = MemberHeader(static_cast<std::uint32_t>(nameLength_),
+                                   static_cast<std::uint32_t>(dataLength), sum_.Value());
   out_.seekp(start_ + static_cast<std::streamoff>(hglz::kHeaderSize));
   if (!WriteBytes(member)) return false;
   out_.seekp(end);

@@ -1,7 +1,8 @@
 #pragma once
 // Writes an HGLZ stream of one member: the stream header, the member header, the member's name
-// and its LZW-coded data, streaming from the input. The data length is not known until the end,
-// so the member header is patched once the data is written; the output must be seekable.
+// and its LZW-coded data, streaming from the input. The data length and the member's check
+// (decoded length and CRC-32, MemberCheck.h) are not known until the end, so the member header
+// is patched once the data is written; the output must be seekable.
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "setup/install/MemberCheck.h"
 #include "tools/mkpackage/lzw/LzwEncoder.h"
 
 namespace lorvane::mkpackage {
@@ -43,6 +45,7 @@ class HglzWriter {
   std::uint64_t nameLength_ = 0;
   std::uint64_t streamLength_ = 0;
   LzwEncoder encoder_;
+  setup::CheckSum sum_;
   bool begun_ = false;
 };
 

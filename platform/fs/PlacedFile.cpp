@@ -1,0 +1,118 @@
+#include "platform/fs/PlacedFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/fs/FileTimes.h"
+#include "platform/fs/HostStatus.h"
+#include "platform/fs/LastError.h"
+
+namespace lorvane::fs {
+namespace {
+
+// A running program or an open file of the layer holds a shared lock on it; a running host
+// program refuses to be opened for writing. The exclusive lock is kept in fd until the rename
+// is done, so no one takes the file in between.
+bool TargetFree(const std::filesystem::path& target, UniqueFd& fd) {
+  fd = UniqueFd(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  if (!fd.Valid()) return true;
+  if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) return Fail(kErrorSharingViolation);
+  const int probe = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (probe >= 0) {
+    ::close(probe);
+  } else if (errno == ETXTBSY) {
+    return Fail(kErrorSharingViolation);
+  }
+  return true;
+}
+
+// Read-only lives in the host's write permission.
+bool ClearWriteBits(int fd) {
+  struct stat st{};
+  return ::fstat(fd, &st) == 0 && ::fchmod(fd, st.st_mode & 07777 & ~mode_t{0222}) == 0;
+}
+
+}  // namespace
+
+bool PlacedFile::Open(std::string_view targetPath) {
+  Discard();
+  const auto host = ToHostPath(targetPath);
+  if (!host) return false;
+  target_ = *host;
+  file_.emplace(target_);
+  if (!file_->Valid()) {
+    const bool failed = Fail();
+    file_.reset();
+    return failed;
+  }
+  // A new file, writable whatever the file it replaces was: its attributes are set below.
+  struct stat st{};
+  if (::fstat(file_->Fd(), &st) == 0 && !(st.st_mode & S_IWUSR))
+    ::fchmod(file_->Fd(), (st.st_mode & 07777) | S_IWUSR);
+  info_ = StoredInfo{kAttrArchive, FileTimeNow()};
+  creationGiven_ = false;
+  readOnly_ = false;
+  return true;
+}
+
+bool PlacedFile::Write(const void* data, std::size_t count) {
+  if (!IsOpen()) return Fail(kErrorAccessDenied);
+  return file_->Write(std::string_view(static_cast<const char*>(data), count)) || Fail();
+}
+
+bool PlacedFile::SetTimes(std::optional<FileTime> creation, std::optional<FileTime> lastWrite) {
+  if (!IsOpen()) return Fail(kErrorAccessDenied);
+  if (creation) {
+    info_.creationTime = *creation;
+    creationGiven_ = true;
+  }
+  if (!lastWrite) return true;
+  const auto time = ToTimespec(*lastWrite);
+  if (!time) return Fail(kErrorAccessDenied);
+  const timespec times[2] = {{0, UTIME_OMIT}, *time};
+  return ::futimens(file_->Fd(), times) == 0 || Fail();
+}
+
+void PlacedFile::SetAttributes(std::uint32_t attributes) {
+  const std::uint32_t wanted = attributes & kSettableAttributes;
+  info_.attributes = wanted & ~kAttrReadOnly;
+  readOnly_ = (wanted & kAttrReadOnly) != 0;
+}
+
+bool PlacedFile::Commit() {
+  if (!IsOpen()) return Fail(kErrorAccessDenied);
+  struct stat st{};
+  const bool present = ::lstat(target_.c_str(), &st) == 0;
+  if (present && S_ISDIR(st.st_mode)) {
+    Discard();
+    return Fail(kErrorAccessDenied);
+  }
+  UniqueFd held;
+  if (present && !S_ISLNK(st.st_mode)) {
+    if (!TargetFree(target_, held)) {
+      const std::uint32_t error = LastError();
+      Discard();
+      return Fail(error);
+    }
+    if (!creationGiven_) {
+      if (const auto old = ReadStoredInfo(target_); old && old->creationTime)
+        info_.creationTime = old->creationTime;
+    }
+  }
+  const int fd = file_->Fd();
+  const bool done = WriteStoredInfo(fd, info_) && (!readOnly_ || ClearWriteBits(fd)) &&
+                    file_->Commit(/*flush=*/false);
+  if (!done) {
+    const bool failed = Fail();
+    Discard();
+    return failed;
+  }
+  file_.reset();
+  return true;
+}
+
+}  // namespace lorvane::fs
