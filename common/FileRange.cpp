@@ -27,20 +27,13 @@ int CopyFileRange(std::string_view destination, std::string_view source, std::in
   fs::File in;
   if (!in.Open(source, fs::File::Mode::Read)) return 0;
   const auto available = Available(in.Size(), offset, length);
-  if (!available || !in.Seek(std::min(offset, in.Size()))) return 0;
+  if (!available) return 0;
   fs::SetAttributes(destination, fs::kAttrNormal);
   fs::File out;
   if (!out.Open(destination, fs::File::Mode::Write)) return 0;
-  std::array<std::uint8_t, 4096> buffer;
-  std::int64_t remaining = *available;
-  while (remaining > 0) {
-    const auto want = static_cast<std::size_t>(std::min<std::int64_t>(remaining, buffer.size()));
-    const std::int64_t got = in.Read(buffer.data(), want);
-    if (got <= 0) break;
-    if (!out.Write(buffer.data(), static_cast<std::size_t>(got))) return 0;
-    remaining -= got;
-  }
-  const bool complete = remaining == 0 && (length == -1 || *available == length);
+  const std::int64_t copied =
+      in.CopyRangeTo(out.Descriptor(), std::min(offset, in.Size()), *available);
+  const bool complete = copied == *available && (length == -1 || *available == length);
   return complete ? 1 : 0;
 }
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The main job: builds everything, builds the demo package build/demo/setup-lorvane.exe and
+# The main job: builds everything with the release preset (build-release/: -O2, no debug
+# information, warnings as errors), builds the demo package build-release/demo/setup-lorvane.exe and
 # installs it into the machine (LORVANE_MACHINE when set, else ~/.local/share/lorvane/machine).
 #
 # With a display ($DISPLAY or $WAYLAND_DISPLAY, and QT_QPA_PLATFORM not "offscreen") the wizard
 # opens in a window for you to walk. Without one, the automation walks it with its defaults
-# (offscreen) and saves a picture of every window into build/demo/screenshots/. Either way the
+# (offscreen) and saves a picture of every window into build-release/demo/screenshots/. Either way the
 # script then prints what was installed and where: the install folder's files, the shortcuts
 # and the product's registry key. Then it prints the stock rows the front end (Lorvane.exe) reads
 # through its linked tables, re-links it to another back end through Quarnel's window
@@ -15,18 +16,19 @@
 # package keeps the database file (DB\DB.WMX is placed only when missing) and asks before it
 # replaces the readme; the automated walk answers "覆盖" (overwrite).
 #
-# DEMO_BUILD_DIR=dir builds into another folder with the same settings as the default preset.
+# DEMO_BUILD_DIR=dir builds into another folder with the same settings as the release preset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 build="${DEMO_BUILD_DIR:-}"
 if [ -z "$build" ]; then
-  build=build
-  cmake --preset default >/dev/null
-  cmake --build --preset default
+  build=build-release
+  cmake --preset release >/dev/null
+  cmake --build --preset release
 else
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DLORVANE_BENCH=OFF >/dev/null
   cmake --build "$build"
 fi
 machine="$build/bin/lorvane-machine"
@@ -75,12 +77,8 @@ else
 fi
 
 echo
-echo "== Shortcuts"
-profile=$("$machine" folder desktop)
-profile_host=$("$machine" path "${profile%\\*}")
-find "$profile_host" -name '*.lnk' | sort | while read -r link; do
-  echo "   $("$machine" winpath "$link")"
-done
+echo "== Shortcuts (lorvane-machine links; start one with lorvane-machine open 'LINK')"
+"$machine" links | sed 's/^/   /'
 
 echo
 echo "== Registry: HKEY_CURRENT_USER\\Software\\Lorvane"
@@ -97,6 +95,7 @@ echo "== Backup of DB\\DB.WMX through Vostal (offscreen)"
 bash scripts/demo-backup.sh "$build" $shots
 
 echo
+echo "== Package: $package, $(stat -c %s "$package") bytes for $(du -cb "$build/demo/stage/files" | tail -1 | cut -f1) bytes of files"
 echo "== Machine: $("$machine" init | sed -n 's/^machine: //p')"
 if [ -n "$shots" ]; then
   echo "== Screenshots of every window: $shots/"

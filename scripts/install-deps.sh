@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libxcb1-dev fonts-arphic-uming fonts-arphic-ukai fonts-dejavu-core
   xvfb openbox xdotool x11-apps netpbm
   libsqlcipher-dev libtomlplusplus-dev nlohmann-json3-dev zlib1g-dev
-  libtiff-dev liblnk-utils sqlcipher
+  libtiff-dev liblnk-utils sqlcipher strace
 )
 
 missing=()

@@ -17,10 +17,7 @@ constexpr std::uint32_t kPause = 500;
 constexpr std::size_t kShownPathLength = 35;
 using registry::Root;
 
-std::uint64_t SizeOf(const std::string& path) {
-  const auto status = fs::GetStatus(path);
-  return status && !status->isFolder ? status->size : 0;
-}
+std::uint64_t SizeOf(const std::string& path) { return fs::GetFileSize(path).value_or(0); }
 
 bool IsComponent(std::string_view path) {
   const std::size_t dot = text::FindLast(path, '.');
@@ -98,10 +95,16 @@ void RemovalSequence::RemoveListedFiles() {
 void RemovalSequence::RemoveFile(const std::string& path, std::uint64_t& done,
                                  std::uint64_t total) {
   view_.SetStepLine(Say(UninstallText::DeletingFile, ShortenPath(path, kShownPathLength)));
-  fs::SetAttributes(path, fs::kAttrNormal);
-  done += SizeOf(path);
-  if (IsComponent(path)) shell::RegisterModule(path, true);
-  fs::DeleteFile(path);
+  if (IsComponent(path)) {
+    fs::SetAttributes(path, fs::kAttrNormal);
+    done += SizeOf(path);
+    shell::RegisterModule(path, true);
+    fs::DeleteFile(path);
+  } else {
+    std::uint64_t size = 0;
+    fs::ResetAndDeleteFile(path, size);
+    done += size;
+  }
   view_.SetProgress(Position(done, total));
 }
 

@@ -113,7 +113,12 @@ void UninstallDialog::PlaceHeadline(int x, int y, int width, int height) {
 
 void UninstallDialog::SetStepLine(std::string_view text) { SetDlgItemText(kStepLine, text); }
 
-void UninstallDialog::SetProgress(int position) { GetDlgItem(kProgress).SetPos(position); }
+// The removal reports after every file; the window paints what it shows once a display frame
+// is due.
+void UninstallDialog::SetProgress(int position) {
+  GetDlgItem(kProgress).SetPos(position);
+  if (QWidget* widget = Widget(); widget && frames_.FrameDue()) widget->repaint();
+}
 
 void UninstallDialog::PlayAnimation() {
   GetDlgItem(kAnimation).Show(true);

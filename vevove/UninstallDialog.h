@@ -5,6 +5,7 @@
 
 #include "common/PictureHolder.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/DisplayRate.h"
 #include "platform/ui/Icon.h"
 #include "vevove/Uninstaller.h"
 #include "vevove/UninstallView.h"
@@ -53,6 +54,7 @@ class UninstallDialog : public ui::Dialog, private UninstallView {
   ui::Icon icon_;
   CPictureHolder sidePicture_;
   bool busy_ = false;
+  ui::DisplayRate frames_;
 };
 
 }  // namespace lorvane::vevove

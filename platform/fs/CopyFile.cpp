@@ -42,7 +42,8 @@ bool CopyFile(std::string_view source, std::string_view target, bool failIfExist
   if (!in.Open(source, File::Mode::Read) || !out.Open(target, File::Mode::Write)) return false;
   if (!CopyBytes(in, out)) {
     out.Close();
-    ::unlink(targetHost->c_str());  // as on Windows, a failed copy leaves no partial target
+    // As on Windows, a failed copy leaves no partial target.
+    if (::unlink(targetHost->c_str()) == 0) NoteRemoved(*targetHost);
     return Fail(kErrorAccessDenied);
   }
   out.Close();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <utility>
 
@@ -17,6 +18,7 @@ namespace lorvane::fs {
 namespace {
 
 constexpr std::size_t kTextChunk = 32768;
+constexpr std::size_t kCopyChunk = 65536;
 
 bool Writes(File::Mode mode) { return mode != File::Mode::Read; }
 
@@ -61,6 +63,17 @@ std::uint32_t OpenError(const std::filesystem::path& host, int error) {
                                                                : kErrorPathNotFound;
 }
 
+bool WriteDescriptor(int fd, const char* data, std::size_t count) {
+  while (count > 0) {
+    const ssize_t written = ::write(fd, data, count);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return Fail();
+    data += written;
+    count -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
 void HoldShared(int fd) {
   while (::flock(fd, LOCK_SH) != 0 && errno == EINTR) {
   }
@@ -85,18 +98,20 @@ File& File::operator=(File&& other) noexcept {
 
 bool File::Open(std::string_view path, Mode mode, bool textMode) {
   Close();
-  const auto host = ToHostPath(path);
-  if (!host) return false;
-  const auto status = HostStatus(*host);
+  const auto resolved = ResolveHostPath(path);
+  if (!resolved) return false;
+  const std::filesystem::path& host = resolved->host;
+  const auto status = HostStatus(*resolved);
   if (status && (status->isFolder || (Writes(mode) && (status->attributes & kAttrReadOnly))))
     return Fail(kErrorAccessDenied);
   bool created = false;
-  UniqueFd fd = OpenHost(*host, mode, created);
-  if (!fd.Valid()) return Fail(OpenError(*host, errno));
+  UniqueFd fd = OpenHost(host, mode, created);
+  if (!fd.Valid()) return Fail(OpenError(host, errno));
+  if (created) NoteCreated(host);
   struct stat st{};
   if (::fstat(fd.Get(), &st) != 0 || S_ISDIR(st.st_mode)) return Fail(kErrorAccessDenied);
   HoldShared(fd.Get());
-  if (Writes(mode)) MarkWritten(*host, created);
+  if (Writes(mode)) MarkWritten(host, created);
   if (mode == Mode::Append && ::lseek(fd.Get(), 0, SEEK_END) < 0) return Fail();
   fd_ = fd.Release();
   text_ = textMode;
@@ -152,6 +167,45 @@ std::int64_t File::ReadText(char* buffer, std::size_t count) {
   return static_cast<std::int64_t>(out);
 }
 
+std::int64_t File::ReadAt(std::int64_t offset, void* buffer, std::size_t count) {
+  if (fd_ < 0 || text_ || offset < 0) return -1;
+  auto* bytes = static_cast<char*>(buffer);
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t got = ::pread(fd_, bytes + done, count - done, offset + static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return done > 0 ? static_cast<std::int64_t>(done) : (Fail(), -1);
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return static_cast<std::int64_t>(done);
+}
+
+std::int64_t File::CopyRangeTo(int targetDescriptor, std::int64_t offset, std::int64_t length) {
+  if (fd_ < 0 || targetDescriptor < 0 || text_ || offset < 0 || length < 0) return -1;
+  off_t from = offset;
+  std::int64_t done = 0;
+  while (done < length) {
+    const auto want = static_cast<std::size_t>(length - done);
+    const ssize_t copied = ::copy_file_range(fd_, &from, targetDescriptor, nullptr, want, 0);
+    if (copied < 0 && errno == EINTR) continue;
+    if (copied < 0) break;  // not between these files: copied through a buffer below
+    if (copied == 0) return done;
+    done += copied;
+  }
+  std::array<char, kCopyChunk> buffer;
+  while (done < length) {
+    const auto want = static_cast<std::size_t>(std::min<std::int64_t>(length - done, kCopyChunk));
+    const std::int64_t got = ReadAt(offset + done, buffer.data(), want);
+    if (got < 0) return -1;
+    if (got == 0) break;
+    if (!WriteDescriptor(targetDescriptor, buffer.data(), static_cast<std::size_t>(got)))
+      return -1;
+    done += got;
+  }
+  return done;
+}
+
 bool File::Write(const void* data, std::size_t count) {
   if (fd_ < 0) return false;
   const char* bytes = static_cast<const char*>(data);
@@ -171,14 +225,7 @@ bool File::Write(const void* data, std::size_t count) {
 }
 
 bool File::WriteAll(const char* data, std::size_t count) {
-  while (count > 0) {
-    const ssize_t written = ::write(fd_, data, count);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return Fail();
-    data += written;
-    count -= static_cast<std::size_t>(written);
-  }
-  return true;
+  return WriteDescriptor(fd_, data, count);
 }
 
 bool File::Flush() { return fd_ >= 0; }

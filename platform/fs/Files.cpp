@@ -38,17 +38,30 @@ bool UpdateStoredInfo(const std::filesystem::path& host, const HostInfo& current
 }  // namespace
 
 std::optional<FileStatus> GetStatus(std::string_view path) {
-  const auto host = ToHostPath(path);
-  if (!host) return std::nullopt;
-  auto status = HostStatus(*host);
+  const auto resolved = ResolveHostPath(path);
+  if (!resolved) return std::nullopt;
+  auto status = HostStatus(*resolved);
   if (!status) SetLastError(kErrorFileNotFound);
   return status;
 }
 
 bool Exists(std::string_view path) {
-  const auto host = ToHostPath(path);
-  if (!host) return false;
-  return HostEntryExists(*host) || Fail(kErrorFileNotFound);
+  const auto resolved = ResolveHostPath(path);
+  if (!resolved) return false;
+  return resolved->exists || Fail(kErrorFileNotFound);
+}
+
+std::optional<std::uint64_t> GetFileSize(std::string_view path) {
+  const auto resolved = ResolveHostPath(path);
+  if (!resolved) return std::nullopt;
+  if (!resolved->exists) {
+    SetLastError(kErrorFileNotFound);
+    return std::nullopt;
+  }
+  if (resolved->seen && S_ISREG(resolved->seen->stx_mode)) return resolved->seen->stx_size;
+  const auto status = HostStatus(*resolved);
+  if (!status) return std::nullopt;
+  return status->size;
 }
 
 std::uint32_t GetAttributes(std::string_view path) {
@@ -57,9 +70,10 @@ std::uint32_t GetAttributes(std::string_view path) {
 }
 
 bool SetAttributes(std::string_view path, std::uint32_t attributes) {
-  const auto host = ToHostPath(path);
-  if (!host) return false;
-  const auto current = ReadHostInfo(*host);
+  const auto resolved = ResolveHostPath(path);
+  if (!resolved) return false;
+  const std::filesystem::path& host = resolved->host;
+  const auto current = ReadHostInfo(*resolved);
   if (!current) return Fail(kErrorFileNotFound);
   if (current->link) return true;
   const bool folder = current->status.isFolder;
@@ -67,17 +81,18 @@ bool SetAttributes(std::string_view path, std::uint32_t attributes) {
   StoredInfo info = current->stored.value_or(StoredInfo{});
   info.attributes = folder ? wanted : wanted & ~kAttrReadOnly;
   const bool readOnly = !folder && (wanted & kAttrReadOnly);
-  if (!folder && !readOnly && !SetHostWritable(*host, current->mode, true)) return Fail();
-  if (!UpdateStoredInfo(*host, *current, info)) return Fail();
-  if (readOnly && !SetHostWritable(*host, current->mode, false)) return Fail();
+  if (!folder && !readOnly && !SetHostWritable(host, current->mode, true)) return Fail();
+  if (!UpdateStoredInfo(host, *current, info)) return Fail();
+  if (readOnly && !SetHostWritable(host, current->mode, false)) return Fail();
   return true;
 }
 
 bool SetFileTimes(std::string_view path, std::optional<FileTime> creation,
                   std::optional<FileTime> lastWrite) {
-  const auto host = ToHostPath(path);
-  if (!host) return false;
-  const auto current = ReadHostInfo(*host);
+  const auto resolved = ResolveHostPath(path);
+  if (!resolved) return false;
+  const std::filesystem::path& host = resolved->host;
+  const auto current = ReadHostInfo(*resolved);
   if (!current) return Fail(kErrorFileNotFound);
   if (lastWrite) {
     const auto time = ToTimespec(*lastWrite);
@@ -85,14 +100,14 @@ bool SetFileTimes(std::string_view path, std::optional<FileTime> creation,
     timespec times[2]{};
     times[0].tv_nsec = UTIME_OMIT;
     times[1] = *time;
-    if (::utimensat(AT_FDCWD, host->c_str(), times, 0) != 0) return Fail();
+    if (::utimensat(AT_FDCWD, host.c_str(), times, 0) != 0) return Fail();
   }
   if (creation) {
     // Through a link the times are those of what it points at, and so is what it carries.
-    const auto stored = current->link ? ReadStoredInfo(*host) : current->stored;
+    const auto stored = current->link ? ReadStoredInfo(host) : current->stored;
     StoredInfo info = stored.value_or(StoredInfo{});
     info.creationTime = *creation;
-    if (!UpdateStoredInfo(*host, *current, info)) return Fail();
+    if (!UpdateStoredInfo(host, *current, info)) return Fail();
   }
   return true;
 }

@@ -42,6 +42,9 @@ struct FileStatus {
 // Status of a file or folder, nothing when it does not exist.
 std::optional<FileStatus> GetStatus(std::string_view path);
 bool Exists(std::string_view path);
+// The size GetStatus gives (of what a link points at), without reading the attributes; 0 for a
+// folder, nothing when nothing is there.
+std::optional<std::uint64_t> GetFileSize(std::string_view path);
 // GetFileAttributes: kInvalidAttributes when absent.
 std::uint32_t GetAttributes(std::string_view path);
 // SetFileAttributes: kAttrNormal (or 0) clears all; read-only also clears the host write bit.
@@ -70,6 +73,10 @@ bool CopyFileWhole(std::string_view source, std::string_view target,
                    std::string* failedPath = nullptr);
 // DeleteFile: fails on a folder, a read-only file and a file held by a process.
 bool DeleteFile(std::string_view path);
+// SetAttributes(path, kAttrNormal) and then DeleteFile(path), as an uninstaller removes a file,
+// with one look at the file; size: its size as GetStatus gives it (0 when missing or a
+// folder). The result is DeleteFile's.
+bool ResetAndDeleteFile(std::string_view path, std::uint64_t& size);
 
 // Flushes to disk, once for each file system that holds one of the folders, what has been
 // written there (syncfs). Folders that do not exist are passed over.
@@ -137,11 +144,21 @@ class File {
   // Text mode turns "\n" into "\r\n" on write and "\r\n" into "\n" on read.
   bool Open(std::string_view path, Mode mode, bool textMode = false);
   bool IsOpen() const { return fd_ >= 0; }
+  // The host descriptor, for CopyRangeTo; -1 when closed.
+  int Descriptor() const { return fd_; }
   void Close();
 
   // Bytes read (0 at the end), or -1 on error. In text mode fewer bytes than asked for may come
   // back before the end, since each "\r\n" yields one byte.
   std::int64_t Read(void* buffer, std::size_t count);
+  // Reads at an absolute position without moving the file's own (binary mode only): bytes read,
+  // fewer only at the end, or -1 on error.
+  std::int64_t ReadAt(std::int64_t offset, void* buffer, std::size_t count);
+  // Copies up to length bytes from offset of this file to the file open for writing at
+  // targetDescriptor (a File's or a PlacedFile's), at its position, in the kernel where it
+  // can (binary mode only; this file's position stays). Bytes copied, fewer only when this file
+  // ends, or -1 on error.
+  std::int64_t CopyRangeTo(int targetDescriptor, std::int64_t offset, std::int64_t length);
   // True when every byte was written.
   bool Write(const void* data, std::size_t count);
   bool Write(std::string_view data) { return Write(data.data(), data.size()); }

@@ -28,6 +28,7 @@ bool CreateFolder(std::string_view path) {
   // A missing entry here is always the parent folder.
   if (::mkdir(host->c_str(), 0777) != 0)
     return Fail(errno == ENOENT ? kErrorPathNotFound : ErrorFromErrno(errno));
+  NoteCreated(*host);
   return true;
 }
 
@@ -40,10 +41,13 @@ bool RemoveFolder(std::string_view path) {
   if (!status) return Fail(kErrorFileNotFound);
   if (!status->isFolder) return Fail(kErrorDirectory);
   // A link to a folder goes itself; what it points at stays.
-  if (status->attributes & kAttrReparsePoint)
-    return ::unlink(host->c_str()) == 0 || Fail();
-  if (status->attributes & kAttrReadOnly) return Fail(kErrorAccessDenied);
-  if (::rmdir(host->c_str()) != 0) return Fail();
+  if (status->attributes & kAttrReparsePoint) {
+    if (::unlink(host->c_str()) != 0) return Fail();
+  } else {
+    if (status->attributes & kAttrReadOnly) return Fail(kErrorAccessDenied);
+    if (::rmdir(host->c_str()) != 0) return Fail();
+  }
+  NoteRemoved(*host);
   return true;
 }
 

@@ -29,15 +29,21 @@ std::uint32_t Attributes(bool folder, mode_t mode, const std::optional<StoredInf
 
 }  // namespace
 
-std::optional<std::filesystem::path> ToHostPath(std::string_view winPath) {
-  std::optional<std::filesystem::path> host;
+std::optional<ResolvedPath> ResolveHostPath(std::string_view winPath) {
+  std::optional<ResolvedPath> resolved;
   try {
-    host = Machine::Current().HostPath(winPath);
+    resolved = Machine::Current().Resolve(winPath);
   } catch (const std::exception&) {
-    host.reset();
+    resolved.reset();
   }
-  if (!host) SetLastError(kErrorPathNotFound);
-  return host;
+  if (!resolved) SetLastError(kErrorPathNotFound);
+  return resolved;
+}
+
+std::optional<std::filesystem::path> ToHostPath(std::string_view winPath) {
+  auto resolved = ResolveHostPath(winPath);
+  if (!resolved) return std::nullopt;
+  return std::move(resolved->host);
 }
 
 bool IsDriveRoot(std::string_view winPath) {
@@ -45,10 +51,12 @@ bool IsDriveRoot(std::string_view winPath) {
   return parts && parts->components.empty();
 }
 
-std::optional<HostInfo> ReadHostInfo(const std::filesystem::path& host) {
-  constexpr unsigned kMask = STATX_BASIC_STATS | STATX_BTIME;
-  struct statx sx{};
-  if (::statx(AT_FDCWD, host.c_str(), AT_SYMLINK_NOFOLLOW, kMask, &sx) != 0) return std::nullopt;
+namespace {
+
+constexpr unsigned kMask = STATX_BASIC_STATS | STATX_BTIME;
+
+// sx: what a statx of host without following a link gave.
+HostInfo InfoOf(const std::filesystem::path& host, struct statx sx) {
   HostInfo info;
   info.link = S_ISLNK(sx.stx_mode);
   // A link reads with what it points at; a dangling one with its own times.
@@ -75,10 +83,51 @@ std::optional<HostInfo> ReadHostInfo(const std::filesystem::path& host) {
   return info;
 }
 
+}  // namespace
+
+std::optional<HostInfo> ReadHostInfo(const std::filesystem::path& host) {
+  struct statx sx{};
+  if (::statx(AT_FDCWD, host.c_str(), AT_SYMLINK_NOFOLLOW, kMask, &sx) != 0) return std::nullopt;
+  return InfoOf(host, sx);
+}
+
+std::optional<HostInfo> ReadHostInfo(const ResolvedPath& resolved) {
+  if (!resolved.exists) return std::nullopt;
+  if (!resolved.seen) return ReadHostInfo(resolved.host);
+  return InfoOf(resolved.host, *resolved.seen);
+}
+
 std::optional<FileStatus> HostStatus(const std::filesystem::path& host) {
   auto info = ReadHostInfo(host);
   if (!info) return std::nullopt;
   return info->status;
+}
+
+std::optional<FileStatus> HostStatus(const ResolvedPath& resolved) {
+  auto info = ReadHostInfo(resolved);
+  if (!info) return std::nullopt;
+  return info->status;
+}
+
+// The kept names are an aid: a machine that cannot be opened has none to tell.
+template <typename Tell>
+void TellMachine(Tell tell) {
+  try {
+    tell(Machine::Current());
+  } catch (const std::exception&) {
+  }
+}
+
+void NoteCreated(const std::filesystem::path& host) {
+  TellMachine([&](const Machine& machine) { machine.NoteCreated(host); });
+}
+
+void NoteRemoved(const std::filesystem::path& host) {
+  TellMachine([&](const Machine& machine) { machine.NoteRemoved(host); });
+}
+
+void NoteRenamed(const std::filesystem::path& from, const std::filesystem::path& to) {
+  TellMachine([&](const Machine& machine) { machine.NoteRenamed(from, to); });
 }
 
 bool HostEntryExists(const std::filesystem::path& host) {

@@ -21,6 +21,9 @@ inline constexpr std::uint32_t kSettableAttributes =
 // does not map or the machine cannot be opened.
 std::optional<std::filesystem::path> ToHostPath(std::string_view winPath);
 
+// The same with whether an entry stands at the host path, from the one look that mapped it.
+std::optional<ResolvedPath> ResolveHostPath(std::string_view winPath);
+
 // True for "X:\" and the paths that fold to it.
 bool IsDriveRoot(std::string_view winPath);
 
@@ -35,10 +38,19 @@ struct HostInfo {
 
 // Nothing when the file does not exist.
 std::optional<HostInfo> ReadHostInfo(const std::filesystem::path& host);
+// The same from a resolution, using what it saw of the entry.
+std::optional<HostInfo> ReadHostInfo(const ResolvedPath& resolved);
 // Status of a host file; a symbolic link as Files.h describes it. Nothing when it does not
 // exist.
 std::optional<FileStatus> HostStatus(const std::filesystem::path& host);
+std::optional<FileStatus> HostStatus(const ResolvedPath& resolved);
 // True when the host entry exists, a dangling link included (HostStatus has a value).
 bool HostEntryExists(const std::filesystem::path& host);
+
+// Tell the current machine's kept folder names of a host entry this process has just created
+// or removed.
+void NoteCreated(const std::filesystem::path& host);
+void NoteRemoved(const std::filesystem::path& host);
+void NoteRenamed(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace lorvane::fs

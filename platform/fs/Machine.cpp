@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/fs/ExclusiveLock.h"
+#include "platform/fs/FolderNames.h"
 #include "platform/text/Gbk.h"
 
 namespace lorvane::fs {
@@ -33,7 +34,8 @@ char UpperLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - '
 }  // namespace
 
 Machine::Machine(std::filesystem::path root)
-    : root_(WithoutTrailingSeparator(std::filesystem::absolute(root))) {
+    : root_(WithoutTrailingSeparator(std::filesystem::absolute(root))),
+      names_(std::make_shared<FolderNames>()) {
   if (!std::filesystem::exists(SettingsFile())) CreateDefaults();
   LoadSettings();
 }

@@ -1,14 +1,27 @@
 #pragma once
 // The machine: one host folder that stands for one Windows PC (its drives, registry and user
 // profile). Windows paths are GBK byte strings; host paths are UTF-8 std::filesystem paths.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace lorvane::fs {
+
+class FolderNames;
+
+struct ResolvedPath {
+  std::filesystem::path host;
+  bool exists = false;
+  // What the look that found the entry saw of it (a link as itself), when that look was a
+  // statx of the whole path.
+  std::optional<struct statx> seen;
+};
 
 enum class DriveType { NoRootDir, Fixed, Removable, Remote, CdRom, RamDisk };
 
@@ -51,7 +64,14 @@ class Machine {
   // Host path of a Windows path (GBK), or nothing when the path has no drive that exists.
   // Components are matched exactly, else ignoring ASCII case; "." and ".." are folded and
   // never climb above the drive's root.
+  // The names of folders are read once and kept while a folder is unchanged.
   std::optional<std::filesystem::path> HostPath(std::string_view winPath) const;
+  // The host path with whether an entry (a dangling link included) stands there.
+  std::optional<ResolvedPath> Resolve(std::string_view winPath) const;
+  // A host file or folder that this process has just created or removed, for the kept names.
+  void NoteCreated(const std::filesystem::path& hostPath) const;
+  void NoteRemoved(const std::filesystem::path& hostPath) const;
+  void NoteRenamed(const std::filesystem::path& from, const std::filesystem::path& to) const;
   // Windows path (GBK) of a host path: the drive whose folder holds it most closely.
   std::optional<std::string> WinPath(const std::filesystem::path& hostPath) const;
 
@@ -82,6 +102,7 @@ class Machine {
   std::filesystem::path root_;
   std::string userName_;
   std::map<char, Drive> drives_;
+  std::shared_ptr<FolderNames> names_;
 };
 
 }  // namespace lorvane::fs

@@ -1,10 +1,10 @@
 // Windows paths of the machine to host paths and back.
-#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <memory>
 
+#include "platform/fs/FolderNames.h"
 #include "platform/fs/HostNames.h"
 #include "platform/fs/Machine.h"
 #include "platform/fs/WinPathParts.h"
@@ -13,9 +13,14 @@
 namespace lorvane::fs {
 namespace {
 
-bool EntryExists(const std::string& path) {
-  struct stat st{};
-  return ::lstat(path.c_str(), &st) == 0;
+// What the file functions need to know of an entry, in the one look that finds it.
+constexpr unsigned kSeenMask = STATX_BASIC_STATS | STATX_BTIME;
+
+bool EntryExists(const std::string& path, std::optional<struct statx>* seen = nullptr) {
+  struct statx sx{};
+  if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, kSeenMask, &sx) != 0) return false;
+  if (seen) *seen = sx;
+  return true;
 }
 
 // folder/name as std::filesystem::path's "/" writes it.
@@ -25,44 +30,12 @@ std::string Joined(std::string folder, std::string_view name) {
   return folder;
 }
 
-// Whether a host name is gbkName ignoring ASCII case. Code page 936 takes at most two bytes a
-// character and never more than UTF-8 does, so a shorter host name is no candidate.
-bool MatchesNoCase(std::string_view hostName, std::string_view gbkName) {
-  if (hostName.size() < gbkName.size() || hostName == "." || hostName == "..") return false;
-  const auto winName = WinNameOf(hostName);
-  return winName && text::EqualsNoCase(*winName, gbkName);
-}
-
 // The name on disk of the entry of folder that a Windows name denotes: the exact name when it
 // exists, else the first (in byte order) whose GBK name equals it ignoring ASCII case.
-// exactMissing: the exact name was just looked up and is not there.
-std::optional<std::string> FindEntry(const std::string& folder, std::string_view gbkName,
-                                     const std::string& hostName, bool exactMissing) {
-  if (!exactMissing && EntryExists(Joined(folder, hostName))) return hostName;
-  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-  if (!dir) return std::nullopt;
-  std::optional<std::string> best;
-  while (const dirent* entry = ::readdir(dir.get())) {
-    const std::string_view name = entry->d_name;
-    if (MatchesNoCase(name, gbkName) && (!best || name < *best)) best = std::string(name);
-  }
-  return best;
-}
-
-struct ExactPrefix {
-  std::size_t count = 0;      // leading names that exist exactly as they are
-  bool nextMissing = false;   // the name after them was looked up exactly and is missing
-};
-
-// All names or all but the last, when one lstat says they exist (the walk would take the exact
-// names there too); else none is known.
-ExactPrefix FindExactPrefix(const std::string& folder, const std::vector<std::string>& names) {
-  if (names.empty()) return {};
-  std::string path = folder;
-  for (std::size_t i = 0; i + 1 < names.size(); ++i) path = Joined(std::move(path), names[i]);
-  if (EntryExists(Joined(path, names.back()))) return {names.size(), false};
-  if (names.size() == 1) return {0, true};
-  return EntryExists(path) ? ExactPrefix{names.size() - 1, true} : ExactPrefix{};
+std::optional<std::string> FindEntry(FolderNames& names, const std::string& folder,
+                                     std::string_view gbkName, const std::string& hostName) {
+  if (EntryExists(Joined(folder, hostName))) return hostName;
+  return names.Find(folder, gbkName).name;
 }
 
 // path made absolute and free of "." and "..", its folder with symbolic links resolved.
@@ -94,6 +67,12 @@ std::optional<std::vector<std::string>> ComponentsBelow(const std::filesystem::p
 }  // namespace
 
 std::optional<std::filesystem::path> Machine::HostPath(std::string_view winPath) const {
+  auto resolved = Resolve(winPath);
+  if (!resolved) return std::nullopt;
+  return std::move(resolved->host);
+}
+
+std::optional<ResolvedPath> Machine::Resolve(std::string_view winPath) const {
   const auto parts = SplitWinPath(winPath);
   if (!parts) return std::nullopt;
   const auto drive = drives_.find(parts->drive);
@@ -105,18 +84,51 @@ std::optional<std::filesystem::path> Machine::HostPath(std::string_view winPath)
     if (!hostName) return std::nullopt;
     names.push_back(std::move(*hostName));
   }
-  std::string host = drive->second.hostFolder.native();
-  const ExactPrefix exact = FindExactPrefix(host, names);
-  for (std::size_t i = 0; i < exact.count; ++i) host = Joined(std::move(host), names[i]);
+  const std::string root = drive->second.hostFolder.native();
+  // Most paths exist as they are written, or all but their last name does: one statx, or one
+  // statx and one look at the folder's kept names, settles them.
+  std::string folder = root;
+  for (std::size_t i = 0; i + 1 < names.size(); ++i) folder = Joined(std::move(folder), names[i]);
+  const std::string exact = names.empty() ? folder : Joined(folder, names.back());
+  if (ResolvedPath resolved{exact, true, {}}; EntryExists(exact, &resolved.seen)) return resolved;
+  if (!names.empty()) {
+    const auto last = names_->Find(folder, parts->components.back());
+    if (last.folderRead) {
+      // A name that folds alike is confirmed, as the kept names are only as fresh as a change
+      // time can tell.
+      ResolvedPath resolved{exact, false, {}};
+      if (last.name && EntryExists(Joined(folder, *last.name), &resolved.seen)) {
+        resolved.host = Joined(folder, *last.name);
+        resolved.exists = true;
+      }
+      return resolved;
+    }
+  }
+  // A folder on the way is missing or named otherwise: walk name by name.
+  std::string host = root;
   bool existing = true;  // host exists so far; below a missing folder nothing is looked up
-  for (std::size_t i = exact.count; i < names.size(); ++i) {
-    const bool exactMissing = i == exact.count && exact.nextMissing;
+  for (std::size_t i = 0; i < names.size(); ++i) {
     std::optional<std::string> found;
-    if (existing) found = FindEntry(host, parts->components[i], names[i], exactMissing);
+    if (existing) found = FindEntry(*names_, host, parts->components[i], names[i]);
     existing = found.has_value();
     host = Joined(std::move(host), found ? *found : names[i]);
   }
-  return std::filesystem::path(std::move(host));
+  ResolvedPath resolved{host, false, {}};
+  resolved.exists = existing && EntryExists(host, &resolved.seen);
+  return resolved;
+}
+
+void Machine::NoteCreated(const std::filesystem::path& hostPath) const {
+  names_->NoteCreated(hostPath);
+}
+
+void Machine::NoteRemoved(const std::filesystem::path& hostPath) const {
+  names_->NoteRemoved(hostPath);
+}
+
+void Machine::NoteRenamed(const std::filesystem::path& from,
+                          const std::filesystem::path& to) const {
+  names_->NoteRenamed(from, to);
 }
 
 std::optional<std::string> Machine::WinPath(const std::filesystem::path& hostPath) const {

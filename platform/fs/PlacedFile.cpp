@@ -40,10 +40,16 @@ bool ClearWriteBits(int fd) {
 
 bool PlacedFile::Open(std::string_view targetPath) {
   Discard();
-  const auto host = ToHostPath(targetPath);
-  if (!host) return false;
-  target_ = *host;
-  file_.emplace(target_);
+  const auto resolved = ResolveHostPath(targetPath);
+  if (!resolved) return false;
+  target_ = resolved->host;
+  // Nothing there yet: the permissions of a new file, which the resolution's look has told.
+  const bool fresh = !resolved->exists && (NewFileMode() & S_IWUSR);
+  if (fresh) {
+    file_.emplace(target_, NewFileMode());
+  } else {
+    file_.emplace(target_);
+  }
   if (!file_->Valid()) {
     const bool failed = Fail();
     file_.reset();
@@ -51,7 +57,7 @@ bool PlacedFile::Open(std::string_view targetPath) {
   }
   // A new file, writable whatever the file it replaces was: its attributes are set below.
   struct stat st{};
-  if (::fstat(file_->Fd(), &st) == 0 && !(st.st_mode & S_IWUSR))
+  if (!fresh && ::fstat(file_->Fd(), &st) == 0 && !(st.st_mode & S_IWUSR))
     ::fchmod(file_->Fd(), (st.st_mode & 07777) | S_IWUSR);
   info_ = StoredInfo{kAttrArchive, FileTimeNow()};
   creationGiven_ = false;
@@ -111,6 +117,9 @@ bool PlacedFile::Commit() {
     Discard();
     return failed;
   }
+  // The temporary was never noted: only its name's going and the target's arrival are news
+  // for the folder's kept names.
+  NoteRenamed(file_->TempPath(), target_);
   file_.reset();
   return true;
 }

@@ -1,48 +1,72 @@
 #include "platform/fs/ReplacementFile.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace lorvane::fs {
 
 namespace {
+
+constexpr int kNameAttempts = 100;
 
 bool SyncFolder(const std::filesystem::path& folder) {
   UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   return dir.Valid() && ::fsync(dir.Get()) == 0;
 }
 
+// The process's umask, read by setting it; read once, as the programs never change it.
+mode_t CreationMask() {
+  static const mode_t mask = [] {
+    const mode_t m = ::umask(0);
+    ::umask(m);
+    return m;
+  }();
+  return mask;
+}
+
+// Unique among this process's temporaries; O_EXCL keeps off everyone else's.
+std::string TemporarySuffix() {
+  static std::atomic<unsigned> count{0};
+  static const std::string process = std::to_string(::getpid());
+  return process + "-" + std::to_string(count++);
+}
+
 }  // namespace
 
-ReplacementFile::ReplacementFile(std::filesystem::path target) : target_(std::move(target)) {
+mode_t NewFileMode() { return 0666 & ~CreationMask(); }
+
+ReplacementFile::ReplacementFile(std::filesystem::path target)
+    : ReplacementFile(target, [&] {
+        // The permissions a file written in place would have: the target's own, else the
+        // default.
+        struct stat st {};
+        return ::stat(target.c_str(), &st) == 0 ? st.st_mode & 07777 : NewFileMode();
+      }()) {}
+
+ReplacementFile::ReplacementFile(std::filesystem::path target, mode_t mode)
+    : target_(std::move(target)) {
   // A hidden name of its own in the target's folder, so that the rename stays on one file
   // system and never meets another writer's file.
-  std::filesystem::path pattern = target_;
-  pattern.replace_filename("." + target_.filename().string() + ".XXXXXX");
-  std::string name = pattern.string();
-  std::vector<char> buffer(name.begin(), name.end());
-  buffer.push_back('\0');
-  fd_ = UniqueFd(::mkostemp(buffer.data(), O_CLOEXEC));
-  if (!fd_.Valid()) return;
-  temp_ = buffer.data();
-  // The permissions a file written in place would have: the target's own, else the default.
-  struct stat st {};
-  mode_t mode = 0;
-  if (::stat(target_.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
+  const std::string prefix = "." + target_.filename().string() + ".";
+  for (int attempt = 0; attempt < kNameAttempts && !fd_.Valid(); ++attempt) {
+    std::filesystem::path temp = target_;
+    temp.replace_filename(prefix + TemporarySuffix());
+    fd_ = UniqueFd(::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode & 07777));
+    if (fd_.Valid()) {
+      temp_ = std::move(temp);
+    } else if (errno != EEXIST) {
+      return;
+    }
   }
-  ::fchmod(fd_.Get(), mode);
+  if (!fd_.Valid()) return;
+  // open took the umask's bits away; the permissions asked for are given whole.
+  if ((mode & 07000) || (mode & 0777 & CreationMask())) ::fchmod(fd_.Get(), mode & 07777);
 }
 
 ReplacementFile::~ReplacementFile() {

@@ -3,6 +3,8 @@
 // file in the target's folder that Commit flushes to disk, renames over the target and whose
 // folder it flushes. Afterwards the target holds either the old or the new content, never a
 // mix; an object dropped without Commit removes its temporary file and leaves the target alone.
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string_view>
 
@@ -10,10 +12,16 @@
 
 namespace lorvane::fs {
 
+// The permissions a new file gets: 0666 less the process's umask.
+mode_t NewFileMode();
+
 class ReplacementFile {
  public:
   // Creates the temporary file; Valid() is false (errno set) when it cannot be created.
   explicit ReplacementFile(std::filesystem::path target);
+  // The same with the permissions the file gets, for a caller that knows them (NewFileMode()
+  // for a target that does not exist yet).
+  ReplacementFile(std::filesystem::path target, mode_t mode);
   ~ReplacementFile();
   ReplacementFile(const ReplacementFile&) = delete;
   ReplacementFile& operator=(const ReplacementFile&) = delete;

@@ -76,6 +76,13 @@ std::optional<StoredInfo> ReadStoredInfo(const std::filesystem::path& host) {
   return Parse(std::string_view(buffer.data(), static_cast<std::size_t>(length)));
 }
 
+std::optional<StoredInfo> ReadStoredInfo(int fd) {
+  std::array<char, 64> buffer{};
+  const ssize_t length = ::fgetxattr(fd, kAttributeName, buffer.data(), buffer.size());
+  if (length <= 0) return std::nullopt;
+  return Parse(std::string_view(buffer.data(), static_cast<std::size_t>(length)));
+}
+
 bool WriteStoredInfo(const std::filesystem::path& host, const StoredInfo& info) {
   const std::string value = Format(info);
   if (::setxattr(host.c_str(), kAttributeName, value.data(), value.size(), 0) == 0) return true;

@@ -19,6 +19,8 @@ struct StoredInfo {
 // What the file carries; nothing when it carries nothing readable or the file system keeps no
 // extended attributes.
 std::optional<StoredInfo> ReadStoredInfo(const std::filesystem::path& host);
+// The same of an open file.
+std::optional<StoredInfo> ReadStoredInfo(int fd);
 // False when it could not be stored. A file system without extended attributes counts as stored:
 // the bits are lost there and the file reads back with the defaults, which is what we can offer.
 bool WriteStoredInfo(const std::filesystem::path& host, const StoredInfo& info);

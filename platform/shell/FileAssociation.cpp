@@ -8,7 +8,8 @@ std::optional<std::string> AssociatedCommand(std::string_view ext) {
   using registry::Root;
   if (ext.empty()) return std::nullopt;
   registry::Registry reg = registry::Registry::Current();
-  const std::string extKey = "." + std::string(ext);
+  std::string extKey(1, '.');
+  extKey += ext;
   auto fileClass = reg.QueryString(Root::ClassesRoot, extKey, "");
   if (!fileClass || fileClass->empty()) return std::nullopt;
   const std::string shellKey = *fileClass + "\\shell";

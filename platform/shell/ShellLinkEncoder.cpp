@@ -11,6 +11,8 @@ namespace {
 // Little-endian output.
 class ByteWriter {
  public:
+  // Room for a whole header from the start: the writes then never grow a tiny buffer.
+  ByteWriter() { out_.reserve(kInitialCapacity); }
   void U16(std::uint16_t v) { Le(v, 2); }
   void U32(std::uint32_t v) { Le(v, 4); }
   void U64(std::uint64_t v) { Le(v, 8); }
@@ -23,6 +25,8 @@ class ByteWriter {
   std::vector<std::uint8_t>& Out() { return out_; }
 
  private:
+  static constexpr std::size_t kInitialCapacity = 512;
+
   void Le(std::uint64_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
   }

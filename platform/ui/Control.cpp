@@ -26,12 +26,6 @@ namespace lorvane::ui {
 
 namespace {
 
-// Windows paints a changed static or progress bar at once; outside a paint, so do we.
-void RepaintNow(QWidget* w) {
-  if (w->isVisible() && !PaintingScope::Active()) w->repaint();
-  else w->update();
-}
-
 }  // namespace
 
 QWidget* Control::Widget() const { return owner_ ? owner_->FindControl(id_) : nullptr; }
@@ -53,7 +47,7 @@ void Control::SetText(std::string_view gbk) {
     p->setProperty("lorvaneSetting", false);
   } else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(text);
   else w->setWindowTitle(text);
-  RepaintNow(w);
+  w->update();
 }
 
 std::string Control::GetText() const {
@@ -200,7 +194,7 @@ void Control::SetRange(int lower, int upper) {
   auto* bar = qobject_cast<QProgressBar*>(Widget());
   if (!bar) return;
   bar->setRange(lower, std::max(lower, upper));
-  RepaintNow(bar);
+  bar->update();
 }
 
 // A position outside the range is held at its nearer end, as a progress bar does.
@@ -208,7 +202,7 @@ void Control::SetPos(int pos) {
   auto* bar = qobject_cast<QProgressBar*>(Widget());
   if (!bar) return;
   bar->setValue(std::clamp(pos, bar->minimum(), bar->maximum()));
-  RepaintNow(bar);
+  bar->update();
 }
 
 int Control::GetPos() const {

@@ -25,19 +25,6 @@ inline constexpr const char* kDefaultButtonProperty = "lorvaneDefault";
 // other when clicked).
 inline constexpr const char* kRadioGroupProperty = "lorvaneGroup";
 
-// While a window paints, control updates wait for the next paint instead of painting at once.
-class PaintingScope {
- public:
-  PaintingScope() { ++depth_; }
-  ~PaintingScope() { --depth_; }
-  PaintingScope(const PaintingScope&) = delete;
-  PaintingScope& operator=(const PaintingScope&) = delete;
-  static bool Active() { return depth_ > 0; }
-
- private:
-  static inline int depth_ = 0;
-};
-
 struct Window::State {
   QPointer<WindowWidget> widget;
   std::map<int, QPointer<QWidget>> controls;

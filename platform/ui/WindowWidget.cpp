@@ -63,7 +63,6 @@ void WindowWidget::RaiseWithOwned() {
 
 void WindowWidget::paintEvent(QPaintEvent*) {
   if (!owner_) return;
-  PaintingScope scope;
   QPainter qp(this);
   Painter painter(qp);
   owner_->OnPaint(painter);

@@ -86,7 +86,9 @@ void CStep4::ShowMessage(std::string_view caption, std::string_view text) {
   ui::MessageBox(this, text, caption, ui::MB_OK);
 }
 
+// A plain pause of the user-interface thread; what was set so far is painted first.
 void CStep4::Wait(std::uint32_t milliseconds) {
+  ShowNow();
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
@@ -96,11 +98,13 @@ std::uint32_t CStep4::TickCount() {
       std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-// The worker runs on the user-interface thread: let the screen catch up between entries,
-// without taking the user's input.
+// The worker runs on the user-interface thread: the screen catches up between entries once a
+// display frame is due, without taking the user's input.
 void CStep4::Repaint() {
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (frames_.FrameDue()) ShowNow();
 }
+
+void CStep4::ShowNow() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 void CStep4::ShowFinishPage() { GetSheet()->SetActivePage(kFinishPageIndex); }
 

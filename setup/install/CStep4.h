@@ -4,6 +4,7 @@
 // stays disabled, shows its progress here and ends on the finish page.
 #include <string>
 
+#include "platform/ui/DisplayRate.h"
 #include "platform/ui/PropertyPage.h"
 #include "setup/core/WizardHost.h"
 #include "setup/install/InstallView.h"
@@ -43,10 +44,12 @@ class CStep4 : public ui::PropertyPage, private InstallView {
   void Wait(std::uint32_t milliseconds) override;
   std::uint32_t TickCount() override;
   void Repaint() override;
+  void ShowNow() override;
   void ShowFinishPage() override;
 
   WizardHost& host_;
   std::string header_;
+  ui::DisplayRate frames_;
 };
 
 }  // namespace lorvane::setup

@@ -48,9 +48,15 @@ ExpandResult ExpandMember(std::string_view packagePath, std::int64_t offset,
                           const DecompressProgressHook& progressHook) {
   if (storedLength < hglz::kMinStreamLength) return {};
   fs::File package;
-  if (!package.Open(packagePath, fs::File::Mode::Read) || offset < 0 || !package.Seek(offset))
-    return {};
-  FileByteSource source(package);
+  if (!package.Open(packagePath, fs::File::Mode::Read)) return {};
+  return ExpandMember(package, offset, storedLength, memberIndex, write, progressHook);
+}
+
+ExpandResult ExpandMember(fs::File& package, std::int64_t offset, std::int64_t storedLength,
+                          std::uint32_t memberIndex, const LzwDecoder::WriteBytes& write,
+                          const DecompressProgressHook& progressHook) {
+  if (storedLength < hglz::kMinStreamLength || !package.IsOpen() || offset < 0) return {};
+  FileByteSource source(package, offset, storedLength);
   const auto member = FindHglzMember(source, memberIndex);
   if (!member) return {};
   if (member->dataLength == 0) {

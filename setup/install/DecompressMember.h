@@ -8,6 +8,10 @@
 
 #include "setup/install/LzwDecoder.h"
 
+namespace lorvane::fs {
+class File;
+}
+
 namespace lorvane::setup {
 
 // Called with the count of bytes written so far, each time it reaches a multiple of 1/100 of
@@ -36,6 +40,11 @@ struct ExpandResult {
 ExpandResult ExpandMember(std::string_view packagePath, std::int64_t offset,
                           std::int64_t storedLength, std::uint32_t memberIndex,
                           const LzwDecoder::WriteBytes& write,
+                          const DecompressProgressHook& progressHook = {});
+// The same from a package that is open already (binary, for reading), as an install that
+// expands many members of one package holds it; the package's position does not matter.
+ExpandResult ExpandMember(fs::File& package, std::int64_t offset, std::int64_t storedLength,
+                          std::uint32_t memberIndex, const LzwDecoder::WriteBytes& write,
                           const DecompressProgressHook& progressHook = {});
 
 // ExpandMember into a file written beside targetPath and renamed over it only when the member

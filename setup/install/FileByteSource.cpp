@@ -5,17 +5,24 @@
 
 namespace lorvane::setup {
 
-FileByteSource::FileByteSource(fs::File& file) : file_(file), block_(kBlockSize) {}
+FileByteSource::FileByteSource(fs::File& file, std::int64_t offset, std::int64_t expectedLength)
+    : file_(file),
+      next_(offset),
+      block_(static_cast<std::size_t>(
+          std::clamp<std::int64_t>(expectedLength, 1, static_cast<std::int64_t>(kBlockSize)))) {}
 
 bool FileByteSource::FillBlock() {
   if (ended_) return false;
-  const std::int64_t got = file_.Read(block_.data(), block_.size());
+  const std::int64_t got = file_.ReadAt(next_, block_.data(), block_.size());
   if (got <= 0) {
     ended_ = true;  // end of file and read errors alike end the data
     return false;
   }
+  next_ += got;
   blockStart_ = 0;
   blockEnd_ = static_cast<std::size_t>(got);
+  // The expected length is read: anything more comes in whole blocks.
+  if (block_.size() < kBlockSize) block_.resize(kBlockSize);
   return true;
 }
 
@@ -40,12 +47,12 @@ bool FileByteSource::Skip(std::uint64_t count) {
   }
   const std::uint64_t beyond = count - buffered;
   blockStart_ = blockEnd_ = 0;
-  const std::int64_t position = file_.Position();
-  if (position < 0 ||
-      beyond > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max() - position))
+  if (next_ < 0 ||
+      beyond > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max() - next_))
     return false;
   // A position beyond the end is allowed: the next read then finds the end.
-  return file_.Seek(position + static_cast<std::int64_t>(beyond));
+  next_ += static_cast<std::int64_t>(beyond);
+  return true;
 }
 
 }  // namespace lorvane::setup

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fs/Files.h"
 #include "setup/core/SetupSettings.h"
 #include "setup/install/InstallFolders.h"
 
@@ -23,9 +24,17 @@ struct InstallContext {
   std::string packagePath;  // Windows path of the running package
   InstallFolders folders;   // windows, system, install (install ends with a backslash)
   Questioner& questioner;
+  fs::File package = {};  // the package held open while the entries are placed, see Package()
 
   // languageFlag "TRUE" selects the Chinese twin of every built-in message.
   bool Chinese() const { return settings.interfaceTexts[kLanguageFlag] == "TRUE"; }
+
+  // The package, opened for reading on first use, so that the entries do not open it one by
+  // one; closed when it cannot be opened.
+  fs::File& Package() {
+    if (!package.IsOpen()) package.Open(packagePath, fs::File::Mode::Read);
+    return package;
+  }
 };
 
 }  // namespace lorvane::setup

@@ -24,8 +24,10 @@ class InstallView {
   virtual void Wait(std::uint32_t milliseconds) = 0;
   // The system's millisecond tick count.
   virtual std::uint32_t TickCount() = 0;
-  // Lets the page show what was set after an entry is placed.
+  // Lets the page show what was set after an entry is placed, as often as a display can.
   virtual void Repaint() = 0;
+  // Paints what was set, before the thread blocks on something other than a pause.
+  virtual void ShowNow() = 0;
   // Moves the sheet to its fifth page (index 4), the finish page.
   virtual void ShowFinishPage() = 0;
 };

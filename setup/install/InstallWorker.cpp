@@ -42,6 +42,7 @@ class InstallRun {
   std::vector<InstallFailure> Run() {
     Begin();
     PlaceEntries();
+    view_.ShowNow();
     RunSetupBat(context_);
     DeployUninstaller();
     RegisterFileTypes();

@@ -1,6 +1,5 @@
 #include "setup/install/PlaceFile.h"
 
-#include <array>
 #include <string>
 
 #include "platform/fs/Files.h"
@@ -16,7 +15,6 @@ namespace {
 
 constexpr int kOverwriteCaption = 11;
 constexpr int kKeepCaption = 12;
-constexpr std::size_t kCopyBlock = 64 * 1024;
 
 // The path is data: it takes the place of %s as it stands and is never read as a format.
 std::string WithPath(std::string message, std::string_view path) {
@@ -49,33 +47,25 @@ InstallFault LastFileFault() { return FaultFromFileError(fs::LastError()); }
 
 // The entry's stored bytes, as they stand in the package. A package that ends inside the
 // range is damaged.
-InstallFault CopyStored(const InstallContext& context, const FileEntry& entry,
+InstallFault CopyStored(InstallContext& context, const FileEntry& entry,
                         fs::PlacedFile& out) {
-  fs::File package;
-  if (!package.Open(context.packagePath, fs::File::Mode::Read)) return LastFileFault();
-  if (entry.packageOffset < 0 || entry.storedLength < 0 ||
-      package.Size() - entry.packageOffset < entry.storedLength ||
-      !package.Seek(entry.packageOffset))
-    return InstallFault::DataDamaged;
-  std::array<char, kCopyBlock> buffer;
-  std::int64_t remaining = entry.storedLength;
-  while (remaining > 0) {
-    const auto want = static_cast<std::size_t>(std::min<std::int64_t>(remaining, buffer.size()));
-    const std::int64_t got = package.Read(buffer.data(), want);
-    if (got <= 0) return InstallFault::DataDamaged;
-    if (!out.Write(buffer.data(), static_cast<std::size_t>(got))) return LastFileFault();
-    remaining -= got;
-  }
-  return InstallFault::None;
+  fs::File& package = context.Package();
+  if (!package.IsOpen()) return LastFileFault();
+  if (entry.packageOffset < 0 || entry.storedLength < 0) return InstallFault::DataDamaged;
+  // A package that ends inside the range gives fewer bytes.
+  const std::int64_t copied =
+      package.CopyRangeTo(out.Descriptor(), entry.packageOffset, entry.storedLength);
+  if (copied < 0) return LastFileFault();
+  return copied == entry.storedLength ? InstallFault::None : InstallFault::DataDamaged;
 }
 
-InstallFault ExpandStored(const InstallContext& context, const FileEntry& entry,
+InstallFault ExpandStored(InstallContext& context, const FileEntry& entry,
                           fs::PlacedFile& out) {
   const auto write = [&out](std::span<const std::uint8_t> bytes) {
     return out.Write(bytes.data(), bytes.size());
   };
   const ExpandResult result =
-      ExpandMember(context.packagePath, entry.packageOffset, entry.storedLength, 0, write);
+      ExpandMember(context.Package(), entry.packageOffset, entry.storedLength, 0, write);
   switch (result.outcome) {
     case ExpandOutcome::Expanded: return InstallFault::None;
     case ExpandOutcome::WriteFailed: return LastFileFault();
@@ -86,7 +76,7 @@ InstallFault ExpandStored(const InstallContext& context, const FileEntry& entry,
 }
 
 // The file as the entry describes it, in place of whatever was at path.
-InstallFault PlaceEntry(const InstallContext& context, const FileEntry& entry,
+InstallFault PlaceEntry(InstallContext& context, const FileEntry& entry,
                         std::string_view path) {
   fs::PlacedFile out;
   if (!out.Open(path)) return LastFileFault();

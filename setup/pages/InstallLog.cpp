@@ -12,6 +12,7 @@ std::string InstallLog::OpenFailureMessage(bool chinese) {
 
 bool InstallLog::Open(std::string_view installFolder) {
   Close();
+  pending_.clear();
   path_ = std::string(installFolder) + std::string(kFileName);
   if (fs::Exists(path_)) fs::SetAttributes(path_, fs::kAttrNormal);
   return file_.Open(path_, fs::File::Mode::Write, /*textMode=*/true);
@@ -33,12 +34,17 @@ void InstallLog::WriteFixedSections(const SetupSettings& settings, const Install
   if (!settings.folderMenuText.empty()) WriteLine("FOLDER\\" + settings.folderMenuText);
   WriteLine("");
   WriteLine("[SHORTCUTLIST]");
+  WritePending();
 }
 
-void InstallLog::AddShortcut(std::string_view linkPath) { WriteLine(linkPath); }
+void InstallLog::AddShortcut(std::string_view linkPath) {
+  WriteLine(linkPath);
+  WritePending();
+}
 
 void InstallLog::Close() {
   if (!file_.IsOpen()) return;
+  WritePending();
   const bool flushed = file_.Flush();
   file_.Close();
   if (!flushed) throw fs::FileException(path_, fs::LastError());
@@ -46,9 +52,14 @@ void InstallLog::Close() {
 
 // The text stream turns the LF of each CR LF into CR LF: 0x0D 0x0D 0x0A on disk.
 void InstallLog::WriteLine(std::string_view line) {
-  std::string bytes(line);
-  bytes += "\r\n";
-  if (!file_.Write(bytes)) throw fs::FileException(path_, fs::LastError());
+  pending_ += line;
+  pending_ += "\r\n";
+}
+
+void InstallLog::WritePending() {
+  const bool written = file_.Write(pending_);
+  pending_.clear();
+  if (!written) throw fs::FileException(path_, fs::LastError());
 }
 
 }  // namespace lorvane::setup

@@ -40,10 +40,13 @@ class InstallLog {
   const std::string& Path() const { return path_; }
 
  private:
+  // Lines are gathered and written a section at a time: one write for thousands of files.
   void WriteLine(std::string_view line);
+  void WritePending();
 
   fs::File file_;
   std::string path_;
+  std::string pending_;
 };
 
 }  // namespace lorvane::setup

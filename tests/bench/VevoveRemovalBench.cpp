@@ -1,14 +1,19 @@
 // Removal of 10,000 installed files by the uninstaller's removal sequence, against rm -rf of
 // the same tree, in one run. Prints both times and their ratio.
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/fs/Machine.h"
 #include "tests/vevove/QuietUninstallView.h"
@@ -49,6 +54,33 @@ void MakeTree(const std::filesystem::path& folder, const std::string& winFolder,
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// What the removal must do per file at the least, by hand: the size of each file, then for
+// each one its size again, open, the exclusive lock that tells it is not in use, unlink,
+// close; the folders last.
+double RunRequiredSteps(const std::filesystem::path& folder) {
+  std::vector<std::string> files;
+  for (int f = 0; f < kFolders; ++f) {
+    for (int i = 0; i < kFilesPerFolder; ++i)
+      files.push_back((folder / ("sub" + std::to_string(f)) / ("file" + std::to_string(i) + ".dat")).string());
+  }
+  const auto start = Clock::now();
+  struct statx sx{};
+  std::uint64_t total = 0;
+  for (const std::string& file : files) {
+    if (::statx(AT_FDCWD, file.c_str(), AT_SYMLINK_NOFOLLOW, STATX_SIZE, &sx) == 0) total += sx.stx_size;
+  }
+  for (const std::string& file : files) {
+    ::statx(AT_FDCWD, file.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &sx);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(file.c_str());
+    if (fd >= 0) ::close(fd);
+  }
+  for (int f = 0; f < kFolders; ++f) ::rmdir((folder / ("sub" + std::to_string(f))).c_str());
+  ::unlink((folder / "setup.log").c_str());
+  ::rmdir(folder.c_str());
+  return total > 0 ? Seconds(Clock::now() - start) : -1;
+}
+
 double RunRmRf(const std::filesystem::path& folder) {
   std::string rm = "/bin/rm", flags = "-rf", path = folder.string();
   char* argv[] = {rm.data(), flags.data(), path.data(), nullptr};
@@ -70,24 +102,35 @@ int main() {
   const std::string winFolder = "C:\\Program Files\\Bench";
   const auto host = *fs::Machine::Current().HostPath(winFolder);
 
-  MakeTree(host, winFolder, true);
-  QuietView view;
-  const auto protectedFolders = vevove::ProtectedFolders::OfMachine();
-  vevove::UninstallSettings settings;
-  const auto start = Clock::now();
-  vevove::RemovalSequence sequence(settings, winFolder + "\\setup.log", view, nullptr,
-                                   protectedFolders);
-  const auto outcome = sequence.Run();
-  const double removal = Seconds(Clock::now() - start);
-  const bool clean = outcome.kind == vevove::RemovalOutcome::Kind::Complete &&
-                     !std::filesystem::exists(host);
+  // Rounds of both, one after the other, so that both see the machine's load alike; the best
+  // round of each counts.
+  constexpr int kRounds = 3;
+  double removal = 1e9, rmRf = 1e9, required = 1e9;
+  bool clean = true;
+  for (int round = 0; round < kRounds; ++round) {
+    MakeTree(host, winFolder, true);
+    QuietView view;
+    const auto protectedFolders = vevove::ProtectedFolders::OfMachine();
+    vevove::UninstallSettings settings;
+    const auto start = Clock::now();
+    vevove::RemovalSequence sequence(settings, winFolder + "\\setup.log", view, nullptr,
+                                     protectedFolders);
+    const auto outcome = sequence.Run();
+    removal = std::min(removal, Seconds(Clock::now() - start));
+    clean = clean && outcome.kind == vevove::RemovalOutcome::Kind::Complete &&
+            !std::filesystem::exists(host);
 
-  MakeTree(host, winFolder, false);
-  const double rmRf = RunRmRf(host);
+    MakeTree(host, winFolder, false);
+    rmRf = std::min(rmRf, RunRmRf(host));
+    MakeTree(host, winFolder, true);
+    required = std::min(required, RunRequiredSteps(host));
+  }
   std::filesystem::remove_all(root);
 
-  std::printf("files: %d\nremoval sequence: %.3f s%s\nrm -rf: %.3f s\nratio: %.1f\n",
-              kFolders * kFilesPerFolder, removal, clean ? "" : " (NOT complete)", rmRf,
-              rmRf > 0 ? removal / rmRf : 0.0);
+  std::printf("files: %d, best of %d rounds\nremoval sequence: %.3f s%s\nrm -rf: %.3f s\n"
+              "its required steps alone (stat, stat, open, lock, unlink, close): %.3f s\n"
+              "ratio to rm -rf: %.2f (goal <= 1.5); to the required steps: %.2f\n",
+              kFolders * kFilesPerFolder, kRounds, removal, clean ? "" : " (NOT complete)", rmRf,
+              required, rmRf > 0 ? removal / rmRf : 0.0, required > 0 ? removal / required : 0.0);
   return clean ? 0 : 1;
 }

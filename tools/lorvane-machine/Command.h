@@ -31,5 +31,7 @@ const Command& PathCommand();
 const Command& WinPathCommand();
 const Command& FolderCommand();
 const Command& DriveCommand();
+const Command& OpenCommand();
+const Command& LinksCommand();
 
 }  // namespace lorvane::machine_tool

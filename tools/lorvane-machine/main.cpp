@@ -19,6 +19,8 @@ const Command* const kCommands[] = {
     &FolderCommand(),
     &DriveCommand(),
     &RegCommand(),
+    &OpenCommand(),
+    &LinksCommand(),
 };
 
 void PrintUsage(std::ostream& out) {

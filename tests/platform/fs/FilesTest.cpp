@@ -140,6 +140,54 @@ TEST_F(Files, DeleteRefusesReadOnlyFilesAndFolders) {
   EXPECT_TRUE(Exists("C:\\WINDOWS"));
 }
 
+// As SetAttributes(normal) and DeleteFile one after the other: what stays has normal
+// attributes and keeps its creation time.
+TEST_F(Files, ResetAndDeleteIsTheResetThenTheDeletion) {
+  const FileTime creation = 130'000'000'000'000'000;
+  struct Case {
+    const char* path;
+    std::uint32_t attributes;
+    bool held;
+    bool deleted;
+  } cases[] = {
+      {"C:\\archive.txt", kAttrArchive | kAttrHidden, false, true},
+      {"C:\\ro.txt", kAttrReadOnly | kAttrSystem, false, true},
+      {"C:\\held.txt", kAttrArchive | kAttrHidden, true, false},
+      {"C:\\held-ro.txt", kAttrReadOnly, true, false},
+  };
+  for (const auto& c : cases) {
+    Write(c.path, "12345");
+    ASSERT_TRUE(SetFileTimes(c.path, creation, std::nullopt));
+    ASSERT_TRUE(SetAttributes(c.path, c.attributes));
+    File holder;
+    if (c.held) {
+      ASSERT_TRUE(holder.Open(c.path, File::Mode::Read));
+    }
+    std::uint64_t size = 0;
+    EXPECT_EQ(ResetAndDeleteFile(c.path, size), c.deleted) << c.path;
+    EXPECT_EQ(size, 5u) << c.path;
+    EXPECT_EQ(Exists(c.path), !c.deleted) << c.path;
+    if (c.deleted) continue;
+    EXPECT_EQ(LastError(), kErrorSharingViolation) << c.path;
+    EXPECT_EQ(GetAttributes(c.path), kAttrNormal) << c.path;
+    EXPECT_EQ(GetStatus(c.path)->creationTime, creation) << c.path;
+  }
+  std::uint64_t size = 1;
+  EXPECT_FALSE(ResetAndDeleteFile("C:\\none.txt", size));
+  EXPECT_EQ(size, 0u);
+  EXPECT_FALSE(ResetAndDeleteFile("C:\\WINDOWS", size));
+  EXPECT_TRUE(Exists("C:\\WINDOWS"));
+  // A link goes itself; what it points at keeps its bytes and attributes.
+  Write("C:\\target.txt", "abc");
+  ASSERT_TRUE(SetAttributes("C:\\target.txt", kAttrHidden));
+  std::filesystem::create_symlink(*tm_.Get().HostPath("C:\\target.txt"),
+                                  *tm_.Get().HostPath("C:\\link.txt"));
+  EXPECT_TRUE(ResetAndDeleteFile("C:\\link.txt", size));
+  EXPECT_EQ(size, 3u);
+  EXPECT_FALSE(Exists("C:\\link.txt"));
+  EXPECT_EQ(GetAttributes("C:\\target.txt"), kAttrHidden);
+}
+
 TEST_F(Files, CreateAndRemoveOneFolder) {
   EXPECT_TRUE(CreateFolder("C:\\new"));
   EXPECT_TRUE(GetStatus("C:\\NEW")->isFolder);

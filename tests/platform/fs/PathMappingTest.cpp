@@ -76,6 +76,40 @@ TEST_F(PathMapping, ExactNamesWinOverNamesThatFoldAlike) {
   for (const auto& c : cases) EXPECT_EQ(Host(c.win), c.host) << c.win;
 }
 
+// Names of a folder are read once and kept: every change, ours or another process's, is seen
+// by the next lookup.
+TEST_F(PathMapping, KeptNamesFollowChangesOfTheFolder) {
+  const auto data = C() / "data";
+  std::filesystem::create_directory(data);
+  EXPECT_EQ(Host("C:\\data\\FILE.txt"), data / "FILE.txt");
+  TestMachine::WriteHostFile(data / "file.txt", "x");  // by another process
+  EXPECT_EQ(Host("C:\\data\\FILE.txt"), data / "file.txt");
+
+  File created;
+  ASSERT_TRUE(created.Open("C:\\data\\New.txt", File::Mode::Write));
+  EXPECT_EQ(Host("C:\\data\\NEW.TXT"), data / "New.txt");
+  ASSERT_TRUE(CreateFolder("C:\\data\\Sub"));
+  EXPECT_EQ(Host("C:\\data\\SUB\\x"), data / "Sub" / "x");
+  created.Close();
+  ASSERT_TRUE(DeleteFile("C:\\data\\new.TXT"));
+  EXPECT_EQ(Host("C:\\data\\NEW.TXT"), data / "NEW.TXT");
+
+  // Of two names that fold alike, removing the first leaves the second to be found.
+  TestMachine::WriteHostFile(data / "A.dat", "x");
+  TestMachine::WriteHostFile(data / "a.dat", "x");
+  EXPECT_EQ(Host("C:\\data\\a.DAT"), data / "A.dat");
+  ASSERT_TRUE(DeleteFile("C:\\data\\A.dat"));
+  EXPECT_EQ(Host("C:\\data\\A.DAT"), data / "a.dat");
+
+  // A folder made anew under the same name is read anew.
+  ASSERT_TRUE(RemoveFolder("C:\\data\\Sub"));
+  std::filesystem::rename(data, C() / "old");
+  std::filesystem::create_directory(data);
+  TestMachine::WriteHostFile(data / "Other.txt", "x");
+  EXPECT_EQ(Host("C:\\data\\FILE.TXT"), data / "FILE.TXT");
+  EXPECT_EQ(Host("C:\\data\\other.TXT"), data / "Other.txt");
+}
+
 TEST_F(PathMapping, PathsWithoutAnExistingDriveMapToNothing) {
   for (const char* win : {"", "C:", "C:WINDOWS", "\\WINDOWS", "WINDOWS\\system32", "\\\\server\\x",
                           "1:\\x", "B:\\", "A:\\a.txt"})

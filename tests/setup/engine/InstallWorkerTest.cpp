@@ -95,6 +95,7 @@ TEST_F(InstallWorkerTest, ShowsEachEntryTheEstimateAndTheEnd) {
       "copying 正在复制: C:\\App\\d.txt ",  // still 0 seconds: the line is left alone
       "progress 1000",
       "repaint",
+      "show now",
       "message " + Title() + " | 创建 vevove.exe 失败!",
       "copying 安装完成",
       "remaining 估计剩余时间0秒.",
@@ -143,6 +144,7 @@ TEST_F(InstallWorkerTest, EmptyPackageInEnglishWithOneFileType) {
       "remaining 正在复制:...",
       "copying Geting files information...",
       "wait 500",
+      "show now",
       "message " + Title() + " | Create file vevove.exe failure!",
       "copying Creating file type...",
       "wait 500",

@@ -34,6 +34,7 @@ class RecordingInstallView : public setup::InstallView {
     return ticks.empty() ? 0 : ticks.front();
   }
   void Repaint() override { Add("repaint"); }
+  void ShowNow() override { Add("show now"); }
   void ShowFinishPage() override { Add("finish page"); }
 
   std::deque<std::uint32_t> ticks;

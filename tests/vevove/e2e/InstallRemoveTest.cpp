@@ -71,6 +71,27 @@ TEST_P(InstallRemoveTest, InstallThenRemoveLeavesTheMachineAsItWas) {
   }));
 }
 
+// The programs as they ship: a setup stripped of every symbol and of its debug information
+// still finds its package's trailer, and the uninstaller it writes, which it embeds without
+// debug information, finds its block and removes what was installed.
+TEST_F(RemovalFixture, StrippedProgramsFindTheirTrailersAndBlocks) {
+  if (stub_.empty()) GTEST_SKIP() << "the project builds no setup program";
+  const std::filesystem::path stripped = sources_.Path() / "setup-stripped";
+  const ProgramResult strip = RunProgram("/usr/bin/objcopy", {"--strip-all", stub_, stripped});
+  ASSERT_EQ(strip.exitCode, 0) << strip.err;
+  stub_ = stripped.string();
+  ASSERT_NO_FATAL_FAILURE(Install(true));
+
+  const std::string uninstaller = InstalledUninstaller();
+  const ProgramResult sections = RunProgram("/usr/bin/readelf", {"--section-headers", "--wide", uninstaller});
+  ASSERT_EQ(sections.exitCode, 0) << sections.err;
+  EXPECT_EQ(sections.out.find(".debug_"), std::string::npos);
+  const Lines log = Run(uninstaller, {"click 1", "wait 1", "click 1"});
+  EXPECT_EQ(last_.exitCode, 0) << last_.err;
+  EXPECT_EQ(log, (Lines{"exit 0", "show \"演示\"", "end \"演示\" 2", "exit 0"}));
+  EXPECT_FALSE(Exists(std::string(kApp)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, InstallRemoveTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Chinese" : "English"; });
 

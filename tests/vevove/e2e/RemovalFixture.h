@@ -49,6 +49,8 @@ class RemovalFixture : public ::testing::Test {
   std::filesystem::path UiLog() const { return AutomatedUiLog(runDir_.Path()); }
 
   TestMachine machine_;
+  // The package's stub: the setup program the project builds (empty when it builds none).
+  std::string stub_ = REMOVAL_STUB;
   TempDir sources_;
   TempDir runDir_;
   ProgramResult last_;
