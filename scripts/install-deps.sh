@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev fonts-arphic-uming fonts-arphic-ukai fonts-dejavu-core
+  qt6-base-dev libxcb1-dev fonts-arphic-uming fonts-arphic-ukai fonts-dejavu-core
+  xvfb openbox xdotool x11-apps netpbm
   libsqlcipher-dev libtomlplusplus-dev nlohmann-json3-dev zlib1g-dev
   libtiff-dev liblnk-utils sqlcipher strace
 )

@@ -9,7 +9,12 @@
 # needs with the default preset (SCREENSHOTS_BUILD_DIR=dir builds into another folder with the
 # same settings), then installs the demo twice, offscreen, into a machine of its own that it
 # removes at the end: the first run walks the pages, the second meets the readme of the first
-# and asks.
+# and asks. Those pictures are composed by the automation; every window that the real-display
+# test walks (scripts/display-test.sh) is then taken again from a real X display (Xvfb with
+# the openbox window manager, xwd), frame and title bar as the window manager draws them, and
+# replaces the composed one: the splash, pages 1, 2, 3 and 5, the cancel question, the
+# uninstaller's window before and after, Vostal's window and questions, Quarnel's window, its
+# message and its open-file dialog.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -55,4 +60,5 @@ mv "$work/relink/"*.png "$work/first/"
 mkdir -p docs/screenshots
 rm -f docs/screenshots/*.png
 cp "$work/first/"*.png docs/screenshots/
+bash scripts/display-test.sh --shots docs/screenshots setup vevove vostal quarnel
 ls -l docs/screenshots/

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include "platform/fs/Files.h"
@@ -25,7 +27,7 @@ bool Writes(File::Mode mode) { return mode != File::Mode::Read; }
 int OpenFlags(File::Mode mode) {
   switch (mode) {
     case File::Mode::Read: return O_RDONLY;
-    case File::Mode::Write: return O_WRONLY | O_CREAT | O_TRUNC;
+    case File::Mode::Write: return O_WRONLY | O_CREAT;  // emptied once held, see Open
     case File::Mode::ReadWrite: return O_RDWR;
     case File::Mode::Append: return O_WRONLY | O_CREAT;
   }
@@ -37,7 +39,7 @@ UniqueFd OpenHost(const std::filesystem::path& host, File::Mode mode, bool& crea
   const int flags = OpenFlags(mode) | O_CLOEXEC;
   created = false;
   if (flags & O_CREAT) {
-    UniqueFd fd(::open(host.c_str(), (flags & ~O_TRUNC) | O_EXCL, 0666));
+    UniqueFd fd(::open(host.c_str(), flags | O_EXCL, 0666));
     if (fd.Valid() || errno != EEXIST) {
       created = fd.Valid();
       return fd;
@@ -74,9 +76,20 @@ bool WriteDescriptor(int fd, const char* data, std::size_t count) {
   return true;
 }
 
-void HoldShared(int fd) {
-  while (::flock(fd, LOCK_SH) != 0 && errno == EINTR) {
+// The layer's own exclusive holds (a delete, a replacement) last moments, so an opener waits
+// for them; a file another program keeps locked is refused, as Windows refuses a file opened
+// without sharing, rather than waited on for ever.
+constexpr std::chrono::milliseconds kSharedHoldWait{2000};
+constexpr std::chrono::milliseconds kSharedHoldPoll{5};
+
+bool HoldShared(int fd) {
+  const auto deadline = std::chrono::steady_clock::now() + kSharedHoldWait;
+  while (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK && errno != EINTR) return true;  // no locks here: open unheld
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kSharedHoldPoll);
   }
+  return true;
 }
 
 }  // namespace
@@ -110,7 +123,10 @@ bool File::Open(std::string_view path, Mode mode, bool textMode) {
   if (created) NoteCreated(host);
   struct stat st{};
   if (::fstat(fd.Get(), &st) != 0 || S_ISDIR(st.st_mode)) return Fail(kErrorAccessDenied);
-  HoldShared(fd.Get());
+  if (!HoldShared(fd.Get())) return Fail(kErrorSharingViolation);
+  // Emptied only once held, so a file that is refused keeps its bytes.
+  if (mode == Mode::Write && !created && S_ISREG(st.st_mode) && ::ftruncate(fd.Get(), 0) != 0)
+    return Fail();
   if (Writes(mode)) MarkWritten(host, created);
   if (mode == Mode::Append && ::lseek(fd.Get(), 0, SEEK_END) < 0) return Fail();
   fd_ = fd.Release();

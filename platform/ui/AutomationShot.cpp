@@ -2,7 +2,10 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QWidget>
+
+#include "platform/ui/AnimationWidget.h"
 
 namespace lorvane::ui {
 
@@ -67,11 +70,22 @@ QImage AutomationShot::Compose() const {
   QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
+  QString windows;
   for (const Layer& layer : layers_) {
     bool active = &layer == &layers_.front();
     PaintDecoration(painter, layer, area.topLeft(), active);
-    painter.drawPixmap(layer.widget->geometry().topLeft() - area.topLeft(), layer.widget->grab());
+    QRect client = layer.widget->geometry().translated(-area.topLeft());
+    painter.drawPixmap(client.topLeft(), layer.widget->grab());
+    windows += QStringLiteral("%1 %2 %3 %4 %5\n").arg(client.x()).arg(client.y()).arg(client.width())
+                   .arg(client.height()).arg(layer.widget->windowTitle());
+    for (QWidget* child : layer.widget->findChildren<QWidget*>()) {
+      if (child->window() != layer.widget || !child->isVisible()) continue;
+      if (!qobject_cast<QProgressBar*>(child) && !dynamic_cast<AnimationWidget*>(child)) continue;
+      QRect live(child->mapTo(layer.widget, QPoint(0, 0)) + client.topLeft(), child->size());
+      windows += QStringLiteral("live %1 %2 %3 %4\n").arg(live.x()).arg(live.y()).arg(live.width()).arg(live.height());
+    }
   }
+  image.setText(QStringLiteral("Windows"), windows);
   return image;
 }
 

@@ -2,7 +2,11 @@
 // The picture that the automation's "shot" saves: what a user sees of a top-level window. That
 // is the window with its frame and the visible top-level windows it owns (directly or through
 // windows it owns), each at its place on the screen and owned windows over their owner. The
-// picture covers all of them and is transparent where none of them is.
+// picture covers all of them and is transparent where none of them is. Its text "Windows" has
+// a line for each window, bottom first: the client area's place in the picture (x y width
+// height) and the caption, so a picture of the real screen can be held against it; after it a
+// line "live x y width height" for each progress bar and animation of the window, which move
+// on between two pictures.
 #include <QImage>
 #include <QRect>
 

@@ -85,7 +85,8 @@ bool Dialog::MakeWindow(QWidget* parentWidget, bool child) {
   QPoint origin(r.left, r.top);
   if (!child && parentWidget) origin = parentWidget->mapToGlobal(origin);
   widget->move(origin);
-  widget->resize(r.Width(), r.Height());
+  widget->SetSizable(Has(t.style, WS_THICKFRAME));
+  widget->SetClientSize(QSize(r.Width(), r.Height()));
   if (child && !Has(t.style, WS_VISIBLE)) widget->setVisible(false);
   if (Has(t.style, WS_DISABLED)) widget->setEnabled(false);
   BuildControls(t);

@@ -82,6 +82,8 @@ void FileOpenWindow::Build(QWidget* ownerWidget) {
     QObject::connect(button, &QPushButton::clicked, widget, [this, id] { OnCommand(id); });
     grid->addWidget(button, row++, 2);
   }
+  // As the system's own open-file dialog, this one can be made larger.
+  widget->SetSizable(true);
   widget->resize(440, 320);
   QObject::connect(drives_, &QComboBox::activated, widget, [this](int index) {
     ShowFolder(drives_->itemData(index).toByteArray().toStdString());

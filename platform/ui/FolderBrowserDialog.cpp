@@ -59,7 +59,7 @@ void FolderBrowserDialog::Build(QWidget* ownerWidget) {
     buttons->addWidget(button);
   }
   rows->addLayout(buttons);
-  widget->resize(320, 360);
+  widget->SetClientSize(QSize(320, 360));
   FillDrives();
   QObject::connect(tree_, &QTreeWidget::itemExpanded, widget, [this](QTreeWidgetItem* item) { Expand(item); });
   QObject::connect(tree_, &QTreeWidget::currentItemChanged, widget, [this] { SelectionChanged(); });

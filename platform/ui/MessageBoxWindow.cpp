@@ -104,6 +104,8 @@ void MessageBoxWindow::Build(QWidget* ownerWidget) {
   }
   row->addStretch();
   rows->addLayout(row);
+  // A message box has the size its text and buttons need, and keeps it.
+  rows->setSizeConstraint(QLayout::SetFixedSize);
   widget->adjustSize();
 }
 

@@ -117,7 +117,7 @@ void PropertySheet::LayOut() {
   int buttonsY = lineY + 2 + marginY;
   int width = std::max(pageRect_.Width(), 4 * bw + 3 * margin);
   int height = buttonsY + bh + marginY;
-  widget->resize(width, height);
+  GetWindowWidget()->SetClientSize(QSize(width, height));
   if (auto* line = widget->findChild<QFrame*>(QStringLiteral("separator"), Qt::FindDirectChildrenOnly))
     line->setGeometry(margin, lineY, width - 2 * margin, 2);
   int x = width - margin - bw;
@@ -165,12 +165,27 @@ void PropertySheet::SetWizardButtons(unsigned flags) {
   done.Enable((flags & PSWIZB_FINISH) != 0);
 }
 
+// As in the system's sheets, Tab goes through the page's controls first and then the buttons.
+void PropertySheet::TabToButtonsAfter(QWidget* pageWidget) {
+  QWidget* last = pageWidget;
+  for (QWidget* w = pageWidget->nextInFocusChain(); w != pageWidget && pageWidget->isAncestorOf(w);
+       w = w->nextInFocusChain())
+    last = w;
+  for (const auto& entry : kButtons) {
+    QWidget* button = Window::FindControl(entry.id);
+    if (!button) continue;
+    QWidget::setTabOrder(last, button);
+    last = button;
+  }
+}
+
 bool PropertySheet::MakePage(PropertyPage* page) {
   if (page->IsWindow()) return true;
   if (!page->MakeWindow(Widget(), true)) return false;
   page->Widget()->setGeometry(pageRect_.left, pageRect_.top, pageRect_.Width(), pageRect_.Height());
   page->Widget()->setEnabled(true);
   page->Widget()->setVisible(false);
+  TabToButtonsAfter(page->Widget());
   page->OnInitDialog();
   return page->IsWindow();
 }

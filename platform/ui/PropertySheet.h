@@ -50,6 +50,7 @@ class PropertySheet : public Window {
   bool MakeSheet();
   void MakeButtons();
   bool MakePage(PropertyPage* page);
+  void TabToButtonsAfter(QWidget* pageWidget);
   void LayOut();
   bool ChangePage(int index, bool askCurrent);
   void GoBack();

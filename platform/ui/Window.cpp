@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <map>
 #include <optional>
@@ -114,9 +115,10 @@ void Window::MoveWindow(int x, int y, int cx, int cy) {
   auto* w = Widget();
   if (!w) return;
   QSize frameExtra = w->isWindow() ? w->frameGeometry().size() - w->size() : QSize();
-  if (w->isWindow() || !w->parentWidget()) w->move(x, y);
-  else w->move(x, y);
-  w->resize(std::max(0, cx - frameExtra.width()), std::max(0, cy - frameExtra.height()));
+  w->move(x, y);
+  QSize client(std::max(0, cx - frameExtra.width()), std::max(0, cy - frameExtra.height()));
+  if (auto* window = GetWindowWidget(); window && w->isWindow()) window->SetClientSize(client);
+  else w->resize(client);
 }
 
 void Window::SetPosition(int x, int y) {
@@ -129,10 +131,13 @@ void Window::SetSize(int cx, int cy) {
 }
 
 void Window::ShowWindow(bool show) {
-  auto* w = Widget();
-  if (!w) return;
+  WindowWidget* w = GetWindowWidget();
+  if (!w || w->WaitForOwner(show)) return;
   w->setVisible(show);
-  if (show && w->isWindow()) w->raise();
+  if (!show || !w->isWindow()) return;
+  // SW_SHOW: the window comes up in front and active, unless it never takes the focus.
+  w->RaiseWithOwned();
+  if (!w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) w->activateWindow();
 }
 
 bool Window::IsWindowVisible() const {
@@ -145,20 +150,27 @@ void Window::EnableWindow(bool enable) {
 }
 
 void Window::SetActiveWindow() {
-  auto* w = Widget();
+  WindowWidget* w = GetWindowWidget();
   if (!w) return;
-  w->raise();
+  w->RaiseWithOwned();
   w->activateWindow();
 }
 
 namespace {
 
-// Window flags take effect on the next show, so a visible window is shown again.
+// A window that exists gets the flag through its native window, as SetWindowPos and
+// SetWindowLong change a live window: no hiding, no new window, same place.
 void ChangeFlag(QWidget* w, Qt::WindowType flag, bool on) {
   if (!w || !w->isWindow() || w->windowFlags().testFlag(flag) == on) return;
-  bool visible = w->isVisible();
-  w->setWindowFlag(flag, on);
-  if (visible) w->show();
+  QWindow* native = w->windowHandle();
+  if (!native) {
+    w->setWindowFlag(flag, on);
+    return;
+  }
+  Qt::WindowFlags flags = w->windowFlags();
+  flags.setFlag(flag, on);
+  w->overrideWindowFlags(flags);
+  native->setFlags(flags);
 }
 
 }  // namespace
@@ -168,6 +180,8 @@ void Window::SetTopMost(bool topMost) { ChangeFlag(Widget(), Qt::WindowStaysOnTo
 void Window::RemoveCaption() { ChangeFlag(Widget(), Qt::FramelessWindowHint, true); }
 
 void Window::AddMinimizeBox() { ChangeFlag(Widget(), Qt::WindowMinimizeButtonHint, true); }
+
+void Window::SetNoActivate() { ChangeFlag(Widget(), Qt::WindowDoesNotAcceptFocus, true); }
 
 void Window::SetIcon(const Icon& icon, bool) {
   if (auto* w = Widget()) w->setWindowIcon(icon.ToQIcon());
@@ -244,14 +258,20 @@ int Window::RunModalLoop() {
   if (!state_->endRequested) {
     QEventLoop loop;
     state_->modalLoop = &loop;
-    w->setWindowModality(Qt::ApplicationModal);
+    // As a modal dialog disables its owner: a window without one blocks nothing, and a window
+    // manager keeps it where a normal window goes, below the windows it owns.
+    w->setWindowModality(w->parentWidget() ? Qt::WindowModal : Qt::NonModal);
     w->show();
-    w->raise();
+    w->RaiseWithOwned();
     w->activateWindow();
     Automation::Instance().PushModal(w);
     loop.exec(QEventLoop::DialogExec);
     Automation::Instance().PopModal(w);
     state_->modalLoop = nullptr;
+    // The owner is active again, as when a modal dialog ends; without a window manager
+    // nobody else would give it the focus back.
+    if (QWidget* owner = w->parentWidget(); owner && owner->window()->isVisible())
+      owner->window()->activateWindow();
   }
   int result = state_->modalResult;
   Automation::Instance().LogEnd(GetWindowText(), result);

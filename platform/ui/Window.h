@@ -47,6 +47,7 @@ class Window {
   void SetPosition(int x, int y);
   void SetSize(int cx, int cy);
 
+  // Showing also raises and activates the window (SW_SHOW).
   void ShowWindow(bool show);
   bool IsWindowVisible() const;
   void EnableWindow(bool enable);
@@ -54,9 +55,11 @@ class Window {
   void SetActiveWindow();
   // Keeps the window above every other window (SetWindowPos HWND_TOPMOST), or not.
   void SetTopMost(bool topMost);
-  // Window style tweaks of the programs: drop the title bar, add the minimize box.
+  // Window style tweaks of the programs: drop the title bar, add the minimize box, never
+  // take the focus (WS_EX_NOACTIVATE: clicks reach the window, activation stays where it is).
   void RemoveCaption();
   void AddMinimizeBox();
+  void SetNoActivate();
   void SetIcon(const Icon& icon, bool big);
   // The font of the window and of every control that has none of its own.
   void SetFont(const Font& font);

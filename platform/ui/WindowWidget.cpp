@@ -11,6 +11,7 @@
 #include "platform/ui/Automation.h"
 #include "platform/ui/Painter.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/ScreenColormap.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowState.h"
 
@@ -31,6 +32,34 @@ WindowWidget::~WindowWidget() {
 }
 
 void WindowWidget::WatchInput(QWidget* control) { control->installEventFilter(this); }
+
+void WindowWidget::SetSizable(bool sizable) {
+  sizable_ = sizable;
+  if (sizable) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else if (isWindow()) {
+    setFixedSize(size());
+  }
+}
+
+void WindowWidget::SetClientSize(QSize size) {
+  if (isWindow() && !sizable_) setFixedSize(size);
+  else resize(size);
+}
+
+bool WindowWidget::WaitForOwner(bool show) {
+  QWidget* owner = isWindow() && parentWidget() ? parentWidget()->window() : nullptr;
+  waitsForOwner_ = show && owner && !owner->isVisible();
+  return waitsForOwner_;
+}
+
+void WindowWidget::RaiseWithOwned() {
+  raise();
+  // findChildren goes depth first, an owner before the windows it owns.
+  for (QWidget* child : findChildren<QWidget*>())
+    if (child->isWindow() && child->isVisible()) child->raise();
+}
 
 void WindowWidget::paintEvent(QPaintEvent*) {
   if (!owner_) return;
@@ -59,6 +88,8 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
 
 void WindowWidget::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // The window exists now and is not mapped yet.
+  if (isWindow() && !event->spontaneous()) UseScreenColormap(this);
   // The frame is known only once the window is up; its position may have moved with it.
   QTimer::singleShot(0, this, [this] {
     if (!owner_) return;
@@ -67,6 +98,14 @@ void WindowWidget::showEvent(QShowEvent* event) {
   });
   if (!event->spontaneous() && isWindow() && !quietShow_)
     Automation::Instance().LogShow(ToGbk(windowTitle()));
+  // Owned windows that waited for this one follow once it is up.
+  if (isWindow() && !event->spontaneous())
+    QTimer::singleShot(0, this, [this] {
+      for (QWidget* child : findChildren<QWidget*>()) {
+        auto* owned = child->isWindow() ? dynamic_cast<WindowWidget*>(child) : nullptr;
+        if (owned && owned->waitsForOwner_ && owned->Owner() && isVisible()) owned->Owner()->ShowWindow(true);
+      }
+    });
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event) {

@@ -22,6 +22,17 @@ class WindowWidget : public QWidget {
   // True for message boxes: they log "message" instead of "show".
   void SetQuietShow(bool quiet) { quietShow_ = quiet; }
 
+  // A top-level window keeps the size the program gives it (a dialog frame without a sizing
+  // border) unless it is sizable; a window manager then offers no handle to resize it.
+  void SetSizable(bool sizable);
+  void SetClientSize(QSize size);
+  // Raises the window and then every shown window it owns, owners before the windows they
+  // own: an owned window stays above its owner also on a display without a window manager.
+  void RaiseWithOwned();
+  // An owned window shown while its owner is hidden comes up right after its owner does (a
+  // window manager ties a window to its owner only once the owner is up): true when it waits.
+  bool WaitForOwner(bool show);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
@@ -38,6 +49,8 @@ class WindowWidget : public QWidget {
 
   Window* owner_;
   bool quietShow_ = false;
+  bool sizable_ = false;
+  bool waitsForOwner_ = false;
 };
 
 }  // namespace lorvane::ui

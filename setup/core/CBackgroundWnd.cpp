@@ -15,6 +15,8 @@ CBackgroundWnd::CBackgroundWnd(const SetupSettings& settings, const CPictureHold
 bool CBackgroundWnd::OnInitDialog() {
   const bool result = ui::Dialog::OnInitDialog();
   if (!settings_.backgroundHasCaption) RemoveCaption();
+  // Clicks on it are swallowed; the focus stays with the wizard above it.
+  SetNoActivate();
   SetSize(ui::ScreenWidth(), ui::ScreenHeight());
   // Without a title bar the title is still the window's name on the taskbar.
   SetWindowText(title);

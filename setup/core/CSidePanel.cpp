@@ -26,6 +26,8 @@ void CSidePanel::FollowSheet(PixelPoint sheetTopLeft) {
 bool CSidePanel::OnInitDialog() {
   const bool result = ui::Dialog::OnInitDialog();
   RemoveCaption();
+  // Clicks bring the wizard to the front; the panel itself never holds the focus.
+  SetNoActivate();
   MoveWindow(origin_.x, origin_.y, kSidePanelSize.width, kSidePanelSize.height);
   return result;
 }

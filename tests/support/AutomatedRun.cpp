@@ -1,8 +1,18 @@
 #include "tests/support/AutomatedRun.h"
 
+#include <cstdlib>
 #include <fstream>
 
 namespace lorvane::test {
+namespace {
+
+// Offscreen, unless the tests run on a display (scripts/display-test.sh sets xcb).
+std::string Platform() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  return platform && *platform ? platform : "offscreen";
+}
+
+}  // namespace
 
 std::filesystem::path AutomatedUiLog(const std::filesystem::path& dir) { return dir / "ui.log"; }
 
@@ -20,7 +30,7 @@ AutomatedRun RunAutomated(const std::filesystem::path& dir, const std::string& p
   std::map<std::string, std::string> all = {
       {"LORVANE_UI_SCRIPT", (dir / "script.txt").string()},
       {"LORVANE_UI_LOG", AutomatedUiLog(dir).string()},
-      {"QT_QPA_PLATFORM", "offscreen"},
+      {"QT_QPA_PLATFORM", Platform()},
       {"QT_LOGGING_RULES", "default.warning=false"},
       {"XDG_RUNTIME_DIR", (dir / "xdg").string()}};
   all.insert(env.begin(), env.end());

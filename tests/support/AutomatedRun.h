@@ -16,7 +16,8 @@ struct AutomatedRun {
 };
 
 // The files of a run in dir: the script, the UI log (AutomatedUiLog(dir), removed before the
-// run) and the runtime folder xdg. Offscreen, Qt's warnings off; env entries are added.
+// run) and the runtime folder xdg. Offscreen (or the platform that QT_QPA_PLATFORM names),
+// Qt's warnings off; env entries are added.
 AutomatedRun RunAutomated(const std::filesystem::path& dir, const std::string& program,
                           const std::vector<std::string>& script,
                           const std::vector<std::string>& args = {},

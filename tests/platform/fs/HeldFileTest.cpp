@@ -1,8 +1,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include "platform/fs/Files.h"
 #include "platform/fs/PlacedFile.h"
@@ -15,6 +18,42 @@ namespace lorvane::fs {
 namespace {
 
 using test::TestMachine;
+
+// A child process that takes a hold (the function returns whether it could) and keeps it until
+// the object is destroyed.
+class HolderProcess {
+ public:
+  explicit HolderProcess(const std::function<bool()>& hold) {
+    int ready[2], release[2];
+    if (pipe(ready) != 0 || pipe(release) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(ready[0]);
+      close(release[1]);
+      const char ok = hold() ? 'y' : 'n';
+      (void)!write(ready[1], &ok, 1);
+      char byte;
+      (void)!read(release[0], &byte, 1);  // until the parent closes its end
+      _exit(0);
+    }
+    close(ready[1]);
+    close(release[0]);
+    release_ = release[1];
+    char ok = 0;
+    holds_ = read(ready[0], &ok, 1) == 1 && ok == 'y';
+    close(ready[0]);
+  }
+  ~HolderProcess() {
+    if (release_ >= 0) close(release_);
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+  }
+  bool Holds() const { return holds_; }
+
+ private:
+  pid_t pid_ = -1;
+  int release_ = -1;
+  bool holds_ = false;
+};
 
 class HeldFile : public ::testing::Test {
  protected:
@@ -46,31 +85,13 @@ TEST_F(HeldFile, OpenFileOfThisProcessCannotBeDeleted) {
 }
 
 TEST_F(HeldFile, FileHeldByAnotherProcessCannotBeDeleted) {
-  int ready[2], release[2];
-  ASSERT_EQ(pipe(ready), 0);
-  ASSERT_EQ(pipe(release), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(ready[0]);
-    close(release[1]);
+  {
     File file;
-    const char ok = file.Open(path_, File::Mode::Read) ? 'y' : 'n';
-    (void)!write(ready[1], &ok, 1);
-    char byte;
-    (void)!read(release[0], &byte, 1);  // until the parent closes its end
-    _exit(0);
+    HolderProcess holder([&] { return file.Open(path_, File::Mode::Read); });
+    ASSERT_TRUE(holder.Holds());
+    EXPECT_FALSE(DeleteFile(path_));
+    EXPECT_TRUE(Exists(path_));
   }
-  close(ready[1]);
-  close(release[0]);
-  char ok = 0;
-  ASSERT_EQ(read(ready[0], &ok, 1), 1);
-  EXPECT_EQ(ok, 'y');
-  EXPECT_FALSE(DeleteFile(path_));
-  EXPECT_TRUE(Exists(path_));
-  close(release[1]);
-  waitpid(child, nullptr, 0);
-  close(ready[0]);
   EXPECT_TRUE(DeleteFile(path_));
 }
 
@@ -97,6 +118,28 @@ TEST_F(HeldFile, ATargetThatComesDuringAPlacementGetsTheReplacementChecks) {
       EXPECT_NE(entry.path().filename().string().rfind(".placed.txt.", 0), 0u) << "a temporary left";
     ASSERT_TRUE(DeleteFile(target));
   }
+}
+
+// A program outside the layer that locks a file for itself: the layer refuses the file, as
+// Windows refuses one opened without sharing, instead of waiting for it, and a refused write
+// leaves its bytes.
+TEST_F(HeldFile, FileLockedByAnotherProgramIsRefusedNotWaitedOn) {
+  const auto host = tm_.Get().HostPath(path_);
+  {
+    HolderProcess holder([&] {
+      const int fd = ::open(host->c_str(), O_RDONLY);
+      return fd >= 0 && ::flock(fd, LOCK_EX) == 0;
+    });
+    ASSERT_TRUE(holder.Holds());
+    for (auto mode : {File::Mode::Read, File::Mode::Write}) {
+      File file;
+      EXPECT_FALSE(file.Open(path_, mode));
+      EXPECT_EQ(LastError(), kErrorSharingViolation);
+    }
+    EXPECT_EQ(std::filesystem::file_size(*host), 6u);  // "in use"
+  }
+  File file;
+  EXPECT_TRUE(file.Open(path_, File::Mode::Read));
 }
 
 // A running program of the layer holds its executable, as Windows holds a running image.

@@ -77,6 +77,15 @@ TEST_F(UiShot, WizardShotShowsTheSidePanelBesideThePages) {
   EXPECT_FALSE(Green(shot, 10 + 115, top + 100));
   EXPECT_FALSE(Green(shot, 60, top + 39));
   EXPECT_EQ(qAlpha(shot.pixel(shot.width() - 1, shot.height() - 1)), 0) << "below the sheet";
+
+  // The picture names its windows, bottom first, by their client areas in it: what the
+  // real-display test holds a picture of the screen against.
+  QStringList windows = shot.text(QStringLiteral("Windows")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(windows.size(), 2) << shot.text(QStringLiteral("Windows")).toStdString();
+  // The offscreen frame is 2 pixels wide on every side.
+  EXPECT_EQ(windows[0].section(QLatin1Char(' '), 0, 3).toStdString(),
+            QStringLiteral("2 %1 %2 %3").arg(top + 2).arg(sheet[0] - 4).arg(sheet[1] - 4).toStdString());
+  EXPECT_EQ(windows[1].toStdString(), QStringLiteral("10 %1 115 250 SETUP").arg(top + 40).toStdString());
 }
 
 }  // namespace

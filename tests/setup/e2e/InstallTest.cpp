@@ -104,12 +104,12 @@ TEST_F(InstallTest, EveryFeatureThroughTheWizard) {
   const std::vector<std::string> log = Run(Package(), kWalk);
   ASSERT_EQ(result_.exitCode, 0) << result_.err;
   const std::string product = "\"" + std::string(kProduct) + "\"";
-  // Splash with its preparing box, ended by its clock; the background; the side panel; the
-  // pages; the two questions of the ASK entries; Finish.
+  // Splash with its preparing box, ended by its clock; the background; the sheet and then the
+  // side panel it owns; the pages; the two questions of the ASK entries; Finish.
   EXPECT_EQ(Only(log, {"show", "page", "message", "end", "exit", "fail"}),
             (std::vector<std::string>{
                 "show \"\"", "show \"安装向导\"", "end \"\" 1", "show \"Lorvane 安装背景\"",
-                "show \"SETUP\"", "page 1", "show " + product, "page 2", "page 3", "page 4",
+                "page 1", "show " + product, "show \"SETUP\"", "page 2", "page 3", "page 4",
                 "show " + product, "end " + product + " 1", "show " + product,
                 "end " + product + " 2", "page 5", "end " + product + " 12325", "exit 0"}));
 
