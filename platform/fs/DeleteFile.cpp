@@ -9,7 +9,6 @@
 #include "platform/fs/Files.h"
 #include "platform/fs/HostStatus.h"
 #include "platform/fs/LastError.h"
-#include "platform/fs/StoredInfo.h"
 #include "platform/fs/UniqueFd.h"
 
 namespace lorvane::fs {
@@ -40,31 +39,6 @@ bool DeleteEntry(const std::filesystem::path& host, mode_t mode) {
   return TakeExclusively(host, held) && Unlink(host);
 }
 
-uid_t OwnUser() {
-  static const uid_t user = ::geteuid();
-  return user;
-}
-
-// A plain file of our own with one name, which may be written: the attributes are reset
-// through the descriptor that also takes the file for its deletion.
-bool IsPlainOwnFile(const struct statx& seen) {
-  return S_ISREG(seen.stx_mode) && (seen.stx_mode & S_IWUSR) && seen.stx_nlink == 1 &&
-         seen.stx_uid == OwnUser();
-}
-
-// SetAttributes(path, kAttrNormal) of a plain writable file, through held when it is open:
-// no stored bits, the creation time kept (read-only is the host write bit, which it has).
-void ResetStoredBits(const UniqueFd& held, std::string_view path) {
-  if (!held.Valid()) {
-    SetAttributes(path, kAttrNormal);
-    return;
-  }
-  StoredInfo info = ReadStoredInfo(held.Get()).value_or(StoredInfo{});
-  if (info.attributes == 0) return;
-  info.attributes = 0;
-  WriteStoredInfo(held.Get(), info);
-}
-
 }  // namespace
 
 bool DeleteFile(std::string_view path) {
@@ -74,26 +48,6 @@ bool DeleteFile(std::string_view path) {
   struct stat st{};
   if (::lstat(resolved->host.c_str(), &st) != 0) return Fail();
   return DeleteEntry(resolved->host, st.st_mode);
-}
-
-bool ResetAndDeleteFile(std::string_view path, std::uint64_t& size) {
-  size = 0;
-  const auto resolved = ResolveHostPath(path);
-  if (!resolved) return false;
-  if (!resolved->seen || !IsPlainOwnFile(*resolved->seen)) {
-    SetAttributes(path, kAttrNormal);
-    if (const auto status = GetStatus(path); status && !status->isFolder) size = status->size;
-    return DeleteFile(path);
-  }
-  const std::filesystem::path& host = resolved->host;
-  size = resolved->seen->stx_size;
-  // A deleted file keeps no attributes: the reset is written to the file only when it stays,
-  // which leaves on the disk what the two calls leave.
-  UniqueFd held;
-  if (TakeExclusively(host, held) && Unlink(host)) return true;
-  const std::uint32_t error = LastError();
-  ResetStoredBits(held, path);
-  return Fail(error);
 }
 
 }  // namespace lorvane::fs

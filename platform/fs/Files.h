@@ -73,10 +73,6 @@ bool CopyFileWhole(std::string_view source, std::string_view target,
                    std::string* failedPath = nullptr);
 // DeleteFile: fails on a folder, a read-only file and a file held by a process.
 bool DeleteFile(std::string_view path);
-// SetAttributes(path, kAttrNormal) and then DeleteFile(path), as an uninstaller removes a file,
-// with one look at the file; size: its size as GetStatus gives it (0 when missing or a
-// folder). The result is DeleteFile's.
-bool ResetAndDeleteFile(std::string_view path, std::uint64_t& size);
 
 // Flushes to disk, once for each file system that holds one of the folders, what has been
 // written there (syncfs). Folders that do not exist are passed over.

@@ -134,14 +134,19 @@ LinkFreeRemover::Result LinkFreeRemover::ResetAndDelete(std::string_view path,
   size = static_cast<std::uint64_t>(st.st_size);
   // Every open File and running program of the layer holds a shared lock; the exclusive one is
   // kept until the name is gone. A file we cannot open is deleted as DeleteFile does.
-  if (held.Valid() && ::flock(held.Get(), LOCK_EX | LOCK_NB) != 0)
-    return Failed(errno == EWOULDBLOCK ? kErrorSharingViolation : ErrorFromErrno(errno));
-  // Read-only is the host write bit: the reset makes the file writable again, for the owner.
+  const bool free = !held.Valid() || ::flock(held.Get(), LOCK_EX | LOCK_NB) == 0;
+  const int lockError = errno;
+  // Read-only is the host write bit: the reset makes the file writable again, for the owner,
+  // whether or not the deletion then goes through.
   if (!(st.st_mode & S_IWUSR)) {
     const mode_t writable = (st.st_mode | S_IWUSR) & 07777;
     if (held.Valid() ? ::fchmod(held.Get(), writable) != 0
                      : ::fchmodat(folder, name, writable, 0) != 0)
       return Failed();
+  }
+  if (!free) {
+    ClearStoredBits(held.Get());
+    return Failed(lockError == EWOULDBLOCK ? kErrorSharingViolation : ErrorFromErrno(lockError));
   }
   // A deleted file keeps no attributes: they are cleared where the file stays, under another
   // name or because the deletion failed.

@@ -24,8 +24,10 @@ class LinkFreeRemover {
     Refused,  // reached through a link: nothing was touched
   };
 
-  // ResetAndDeleteFile(path, size), made through a descriptor of the file's folder that was
-  // opened without passing a link. Consecutive files of one folder share that descriptor.
+  // SetAttributes(path, kAttrNormal) and then DeleteFile(path), as an uninstaller removes a
+  // file, with one look at the file, made through a descriptor of the file's folder that was
+  // opened without passing a link; consecutive files of one folder share that descriptor.
+  // size: the file's size as GetStatus gives it (0 when missing or a folder).
   Result ResetAndDelete(std::string_view path, std::uint64_t& size);
 
  private:

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include "platform/fs/Files.h"
+#include "platform/fs/LinkFreeRemover.h"
 #include "platform/text/Gbk.h"
 #include "tests/support/TestMachine.h"
 
@@ -143,6 +144,7 @@ TEST_F(Files, DeleteRefusesReadOnlyFilesAndFolders) {
 // As SetAttributes(normal) and DeleteFile one after the other: what stays has normal
 // attributes and keeps its creation time.
 TEST_F(Files, ResetAndDeleteIsTheResetThenTheDeletion) {
+  constexpr auto Deleted = LinkFreeRemover::Result::Deleted;
   const FileTime creation = 130'000'000'000'000'000;
   struct Case {
     const char* path;
@@ -164,7 +166,7 @@ TEST_F(Files, ResetAndDeleteIsTheResetThenTheDeletion) {
       ASSERT_TRUE(holder.Open(c.path, File::Mode::Read));
     }
     std::uint64_t size = 0;
-    EXPECT_EQ(ResetAndDeleteFile(c.path, size), c.deleted) << c.path;
+    EXPECT_EQ(LinkFreeRemover().ResetAndDelete(c.path, size) == Deleted, c.deleted) << c.path;
     EXPECT_EQ(size, 5u) << c.path;
     EXPECT_EQ(Exists(c.path), !c.deleted) << c.path;
     if (c.deleted) continue;
@@ -172,17 +174,18 @@ TEST_F(Files, ResetAndDeleteIsTheResetThenTheDeletion) {
     EXPECT_EQ(GetAttributes(c.path), kAttrNormal) << c.path;
     EXPECT_EQ(GetStatus(c.path)->creationTime, creation) << c.path;
   }
+  LinkFreeRemover remover;
   std::uint64_t size = 1;
-  EXPECT_FALSE(ResetAndDeleteFile("C:\\none.txt", size));
+  EXPECT_EQ(remover.ResetAndDelete("C:\\none.txt", size), LinkFreeRemover::Result::Failed);
   EXPECT_EQ(size, 0u);
-  EXPECT_FALSE(ResetAndDeleteFile("C:\\WINDOWS", size));
+  EXPECT_EQ(remover.ResetAndDelete("C:\\WINDOWS", size), LinkFreeRemover::Result::Failed);
   EXPECT_TRUE(Exists("C:\\WINDOWS"));
   // A link goes itself; what it points at keeps its bytes and attributes.
   Write("C:\\target.txt", "abc");
   ASSERT_TRUE(SetAttributes("C:\\target.txt", kAttrHidden));
   std::filesystem::create_symlink(*tm_.Get().HostPath("C:\\target.txt"),
                                   *tm_.Get().HostPath("C:\\link.txt"));
-  EXPECT_TRUE(ResetAndDeleteFile("C:\\link.txt", size));
+  EXPECT_EQ(remover.ResetAndDelete("C:\\link.txt", size), Deleted);
   EXPECT_EQ(size, 3u);
   EXPECT_FALSE(Exists("C:\\link.txt"));
   EXPECT_EQ(GetAttributes("C:\\target.txt"), kAttrHidden);
