@@ -103,7 +103,7 @@ RemovalOutcome RemovalSequence::Run() {
 void RemovalSequence::RemoveListedFiles() {
   log_.SkipLine();
   std::uint64_t total = 0;
-  for (const std::string& path : log_.ReadEntries()) total += SizeOf(path);
+  for (const std::string& path : log_.ReadEntries()) total += remover_.SizeOf(path);
   log_.Rewind();
   log_.SkipLine();
   std::uint64_t done = 0;

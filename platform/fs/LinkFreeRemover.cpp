@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "platform/fs/HostNames.h"
 #include "platform/fs/HostStatus.h"
 #include "platform/fs/LastError.h"
 #include "platform/fs/Machine.h"
@@ -58,6 +59,29 @@ std::optional<Way> WayTo(std::string_view path) {
   return way;
 }
 
+// The host path that path names when every name stands as it is written, as the path mapping
+// tries it first, without a look at the disk; nothing when it does not map.
+std::optional<std::string> ExactHostPath(std::string_view path) {
+  const auto parts = SplitWinPath(path);
+  if (!parts || parts->components.empty()) return std::nullopt;
+  std::string host;
+  try {
+    const Machine& machine = Machine::Current();
+    const auto drive = machine.Drives().find(parts->drive);
+    if (drive == machine.Drives().end()) return std::nullopt;
+    host = drive->second.hostFolder.native();
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  for (const std::string& component : parts->components) {
+    const auto name = HostNameOf(component);
+    if (!name) return std::nullopt;
+    if (!host.empty() && host.back() != '/') host += '/';
+    host += *name;
+  }
+  return host;
+}
+
 // The folder of way, opened as O_PATH from the drive's own folder without passing a link:
 // -1 with errno ELOOP (or EXDEV) when a link stands on the way.
 int OpenFolderBeneath(const Way& way) {
@@ -80,11 +104,14 @@ LinkFreeRemover::Result Failed(std::uint32_t error) {
   return LinkFreeRemover::Result::Failed;
 }
 
+// The entry is opened to take it exclusively; a link is not followed (ELOOP).
+constexpr int kOpenFlags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+
 bool IsLinkError(int error) { return error == ELOOP || error == EXDEV; }
 
-bool Unlink(int folder, const Way& way) {
-  if (::unlinkat(folder, way.name.c_str(), 0) != 0) return Fail();
-  NoteRemoved(way.resolved.host);
+bool Unlink(int folder, const std::string& name, const std::string& host) {
+  if (::unlinkat(folder, name.c_str(), 0) != 0) return Fail();
+  NoteRemoved(host);
   return true;
 }
 
@@ -105,9 +132,40 @@ bool ReachedThroughLink(std::string_view path) {
   return !folder.Valid() && IsLinkError(errno);
 }
 
+std::optional<std::pair<std::string, std::string>> LinkFreeRemover::InHeldFolder(
+    std::string_view path) const {
+  if (!folder_.Valid()) return std::nullopt;
+  auto host = ExactHostPath(path);
+  if (!host) return std::nullopt;
+  const std::size_t slash = host->rfind('/');
+  if (slash != folderHost_.size() || host->compare(0, slash, folderHost_) != 0)
+    return std::nullopt;
+  std::string name = host->substr(slash + 1);
+  return std::make_pair(std::move(name), std::move(*host));
+}
+
+std::uint64_t LinkFreeRemover::SizeOf(std::string_view path) {
+  if (const auto held = InHeldFolder(path)) {
+    struct statx sx{};
+    if (::statx(folder_.Get(), held->first.c_str(), 0, STATX_TYPE | STATX_SIZE, &sx) == 0)
+      return S_ISREG(sx.stx_mode) ? sx.stx_size : 0;
+  } else if (const auto way = WayTo(path); way && way->resolved.exists) {
+    folder_ = UniqueFd(OpenFolderBeneath(*way));
+    folderHost_ = folder_.Valid() ? way->folder : std::string();
+  }
+  return GetFileSize(path).value_or(0);
+}
+
 LinkFreeRemover::Result LinkFreeRemover::ResetAndDelete(std::string_view path,
                                                         std::uint64_t& size) {
   size = 0;
+  // The next file of the folder held: its name as written is tried there first, as the path
+  // mapping tries it, with no walk from the root.
+  if (const auto held = InHeldFolder(path)) {
+    UniqueFd entry(::openat(folder_.Get(), held->first.c_str(), kOpenFlags));
+    if (entry.Valid() || (errno != ENOENT && errno != ENOTDIR))
+      return DeleteIn(folder_.Get(), held->first, held->second, std::move(entry), size);
+  }
   const auto way = WayTo(path);
   if (!way) return Failed(kErrorPathNotFound);
   if (!way->resolved.exists) return Failed(kErrorFileNotFound);
@@ -116,9 +174,14 @@ LinkFreeRemover::Result LinkFreeRemover::ResetAndDelete(std::string_view path,
     folderHost_ = folder_.Valid() ? way->folder : std::string();
     if (!folder_.Valid()) return IsLinkError(errno) ? Result::Refused : Failed();
   }
-  const int folder = folder_.Get();
-  const char* name = way->name.c_str();
-  UniqueFd held(::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  UniqueFd entry(::openat(folder_.Get(), way->name.c_str(), kOpenFlags));
+  return DeleteIn(folder_.Get(), way->name, way->resolved.host.native(), std::move(entry), size);
+}
+
+LinkFreeRemover::Result LinkFreeRemover::DeleteIn(int folder, const std::string& entry,
+                                                  const std::string& host, UniqueFd held,
+                                                  std::uint64_t& size) {
+  const char* name = entry.c_str();
   struct stat st{};
   if (held.Valid() ? ::fstat(held.Get(), &st) != 0
                    : ::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
@@ -128,7 +191,7 @@ LinkFreeRemover::Result LinkFreeRemover::ResetAndDelete(std::string_view path,
     // files counted it.
     struct stat target{};
     if (::fstatat(folder, name, &target, 0) == 0 && S_ISREG(target.st_mode)) size = target.st_size;
-    return Unlink(folder, *way) ? Result::Deleted : Result::Failed;
+    return Unlink(folder, entry, host) ? Result::Deleted : Result::Failed;
   }
   if (S_ISDIR(st.st_mode)) return Failed(kErrorAccessDenied);
   size = static_cast<std::uint64_t>(st.st_size);
@@ -151,7 +214,7 @@ LinkFreeRemover::Result LinkFreeRemover::ResetAndDelete(std::string_view path,
   // A deleted file keeps no attributes: they are cleared where the file stays, under another
   // name or because the deletion failed.
   if (held.Valid() && st.st_nlink > 1) ClearStoredBits(held.Get());
-  if (Unlink(folder, *way)) return Result::Deleted;
+  if (Unlink(folder, entry, host)) return Result::Deleted;
   const std::uint32_t error = LastError();
   if (held.Valid()) ClearStoredBits(held.Get());
   return Failed(error);

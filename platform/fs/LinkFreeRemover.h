@@ -4,8 +4,10 @@
 // (to anywhere) leaves the file alone. The file itself may be a link; it goes as the link.
 // The drive's own folder may sit below links of the host; those are not judged.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/fs/UniqueFd.h"
 
@@ -29,8 +31,19 @@ class LinkFreeRemover {
   // opened without passing a link; consecutive files of one folder share that descriptor.
   // size: the file's size as GetStatus gives it (0 when missing or a folder).
   Result ResetAndDelete(std::string_view path, std::uint64_t& size);
+  // The size GetFileSize gives (0 when nothing is there), looked up in the folder held when
+  // path lies in it; a folder reached without passing a link is held for the next file.
+  std::uint64_t SizeOf(std::string_view path);
 
  private:
+  // The host name and host path of path's last component when path, written as it stands,
+  // lies in the folder held.
+  std::optional<std::pair<std::string, std::string>> InHeldFolder(std::string_view path) const;
+  // The reset and deletion of entry of folder (host: its host path), held: the entry opened
+  // (invalid when it could not be).
+  Result DeleteIn(int folder, const std::string& entry, const std::string& host, UniqueFd held,
+                  std::uint64_t& size);
+
   std::string folderHost_;  // the host folder folder_ was opened for
   UniqueFd folder_;
 };
