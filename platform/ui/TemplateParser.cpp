@@ -31,7 +31,7 @@ constexpr std::array kKeywords{
     ControlKeyword{"PUSHBUTTON", ControlKind::PushButton, BS_PUSHBUTTON | WS_TABSTOP, true},
     ControlKeyword{"DEFPUSHBUTTON", ControlKind::PushButton, BS_DEFPUSHBUTTON | WS_TABSTOP, true},
     ControlKeyword{"AUTOCHECKBOX", ControlKind::CheckBox, BS_AUTOCHECKBOX | WS_TABSTOP, true},
-    ControlKeyword{"AUTORADIOBUTTON", ControlKind::RadioButton, BS_AUTORADIOBUTTON, true},
+    ControlKeyword{"AUTORADIOBUTTON", ControlKind::RadioButton, BS_AUTORADIOBUTTON | WS_TABSTOP, true},
     ControlKeyword{"GROUPBOX", ControlKind::GroupBox, BS_GROUPBOX, true},
     ControlKeyword{"EDITTEXT", ControlKind::Edit, ES_LEFT | WS_BORDER | WS_TABSTOP, false},
     ControlKeyword{"LISTBOX", ControlKind::ListBox, LBS_NOTIFY | WS_BORDER, false},

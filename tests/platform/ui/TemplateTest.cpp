@@ -77,6 +77,7 @@ TEST(DialogTemplate, GoodTemplateGivesEveryField) {
   EXPECT_EQ(d.controls[9].text, "128");
   EXPECT_EQ(d.controls[10].kind, ControlKind::RadioButton);
   EXPECT_TRUE(d.controls[10].style & WS_GROUP);
+  EXPECT_TRUE(d.controls[10].style & WS_TABSTOP) << "a radio button is a tab stop by default";
   EXPECT_EQ(d.controls[11].kind, ControlKind::ListBox);
   EXPECT_EQ(d.controls[12].kind, ControlKind::GroupBox);
   EXPECT_EQ(d.controls[12].id, IDC_STATIC);
