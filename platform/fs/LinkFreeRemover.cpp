@@ -29,31 +29,35 @@ struct Way {
   std::string root;    // the drive's own folder
 };
 
+// The host folder of a drive of the current machine; nothing when it has none.
+std::optional<std::string> DriveFolder(char letter) {
+  try {
+    const Machine& machine = Machine::Current();
+    const auto drive = machine.Drives().find(letter);
+    if (drive == machine.Drives().end()) return std::nullopt;
+    return drive->second.hostFolder.native();
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 // The host way to path, split where openat2 needs it; nothing when path has no drive or names
 // the drive's root.
 std::optional<Way> WayTo(std::string_view path) {
   const auto parts = SplitWinPath(path);
   if (!parts || parts->components.empty()) return std::nullopt;
-  Way way;
-  try {
-    const Machine& machine = Machine::Current();
-    const auto drive = machine.Drives().find(parts->drive);
-    if (drive == machine.Drives().end()) return std::nullopt;
-    way.root = drive->second.hostFolder.native();
-    auto resolved = machine.Resolve(path);
-    if (!resolved) return std::nullopt;
-    way.resolved = std::move(*resolved);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  auto root = DriveFolder(parts->drive);
+  auto resolved = root ? ResolveHostPath(path) : std::nullopt;
+  if (!resolved) return std::nullopt;
+  Way way{std::move(*resolved), {}, {}, {}, std::move(*root)};
   const std::string& host = way.resolved.host.native();
   const std::size_t slash = host.rfind('/');
-  std::string root = way.root;
-  while (root.size() > 1 && root.back() == '/') root.pop_back();
-  if (slash == std::string::npos || host.compare(0, root.size(), root) != 0) return std::nullopt;
+  std::string top = way.root;
+  while (top.size() > 1 && top.back() == '/') top.pop_back();
+  if (slash == std::string::npos || host.compare(0, top.size(), top) != 0) return std::nullopt;
   way.folder = host.substr(0, slash == 0 ? 1 : slash);
   way.name = host.substr(slash + 1);
-  std::size_t start = root.size();
+  std::size_t start = top.size();
   while (start < way.folder.size() && way.folder[start] == '/') ++start;
   way.below = start < way.folder.size() ? way.folder.substr(start) : std::string();
   return way;
@@ -64,15 +68,9 @@ std::optional<Way> WayTo(std::string_view path) {
 std::optional<std::string> ExactHostPath(std::string_view path) {
   const auto parts = SplitWinPath(path);
   if (!parts || parts->components.empty()) return std::nullopt;
-  std::string host;
-  try {
-    const Machine& machine = Machine::Current();
-    const auto drive = machine.Drives().find(parts->drive);
-    if (drive == machine.Drives().end()) return std::nullopt;
-    host = drive->second.hostFolder.native();
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  auto root = DriveFolder(parts->drive);
+  if (!root) return std::nullopt;
+  std::string host = std::move(*root);
   for (const std::string& component : parts->components) {
     const auto name = HostNameOf(component);
     if (!name) return std::nullopt;
