@@ -42,10 +42,13 @@ play() {
   fi
 }
 
+# A shot line for the automation when pictures are asked for.
+shot() { [ -n "$shots" ] && echo "shot $shots/$1.png" || true; }
+
 front_end() {
   local name="$1"
   {
-    [ -n "$shots" ] && echo "shot $shots/$name.png"
+    shot "$name"
     echo "close"
   } > "$work/front.txt"
   play "$work/front.txt" Lorvane.exe
@@ -65,17 +68,17 @@ fi
 echo
 echo "== Re-linking the front end to $target with Quarnel.exe"
 {
-  [ -n "$shots" ] && echo "shot $shots/quarnel.png"
+  shot quarnel
   # Linking before a back end is chosen only asks for one.
   echo "click Command1"
-  [ -n "$shots" ] && echo "shot $shots/quarnel-nothing-chosen.png"
+  shot quarnel-nothing-chosen
   echo "click 1"
   echo "click Com_back"
-  [ -n "$shots" ] && echo "shot $shots/quarnel-browse.png"
+  shot quarnel-browse
   echo "choose $target"
-  [ -n "$shots" ] && echo "shot $shots/quarnel-chosen.png"
+  shot quarnel-chosen
   echo "click Command1"
-  [ -n "$shots" ] && echo "shot $shots/quarnel-linked.png"
+  shot quarnel-linked
   echo "click 1"
   echo "close"
 } > "$work/quarnel.txt"
