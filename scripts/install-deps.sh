@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libxcb1-dev fonts-arphic-uming fonts-arphic-ukai fonts-dejavu-core
   xvfb openbox xdotool x11-apps netpbm
-  libsqlcipher-dev libtomlplusplus-dev nlohmann-json3-dev zlib1g-dev
+  libsqlcipher-dev libtomlplusplus-dev nlohmann-json3-dev zlib1g-dev libexpected-dev clang-format
   libtiff-dev liblnk-utils sqlcipher strace
 )
 
