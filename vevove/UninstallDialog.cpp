@@ -4,9 +4,9 @@
 #include <chrono>
 #include <thread>
 
+#include "common/FileErrorBox.h"
 #include "common/FileRange.h"
 #include "common/IconFromBytes.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Painter.h"
 #include "platform/ui/Styles.h"
@@ -159,9 +159,7 @@ void UninstallDialog::ShowMessage(std::string_view caption, std::string_view tex
 }
 
 void UninstallDialog::ShowFileError(const fs::FileException& error) {
-  const ui::Application* app = ui::Application::Current();
-  ui::MessageBox(this, error.Message(), app ? app->AppName() : std::string(),
-                 ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  ShowFileErrorBox(this, error);
 }
 
 void UninstallDialog::Wait(std::uint32_t milliseconds) {

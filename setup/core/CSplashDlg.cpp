@@ -2,7 +2,6 @@
 
 #include "common/PictureHolder.h"
 #include "platform/ui/Screen.h"
-#include "setup/core/SplashClock.h"
 #include "setup/core/WindowPlacement.h"
 
 namespace lorvane::setup {
@@ -27,7 +26,7 @@ bool CSplashDlg::OnInitDialog() {
 
 void CSplashDlg::OnTimer(unsigned) {
   const bool boxExists = box_.owner != nullptr;
-  const SplashClock::Tick tick = ProcessSplashClock().Advance(boxExists, duration_);
+  const SplashClock::Tick tick = clock_.Advance(boxExists, duration_);
   if (tick.showBox) box_.ShowWindow(true);
   if (tick.progress) box_.GetDlgItem(CPreparingDlg::kProgress).SetPos(*tick.progress);
   if (tick.finished) {

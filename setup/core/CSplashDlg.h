@@ -7,6 +7,7 @@
 #include "platform/ui/Dialog.h"
 #include "setup/core/CPreparingDlg.h"
 #include "setup/core/SetupSettings.h"
+#include "setup/core/SplashClock.h"
 
 namespace lorvane {
 class CPictureHolder;
@@ -36,6 +37,8 @@ class CSplashDlg : public ui::Dialog {
   const CPictureHolder& picture_;
   CPreparingDlg box_;
   std::int32_t duration_ = 0;
+  // The splash is shown once per run: its time starts at 0 and is never reset.
+  SplashClock clock_;
 };
 
 }  // namespace lorvane::setup

@@ -14,9 +14,4 @@ SplashClock::Tick SplashClock::Advance(bool boxExists, std::int32_t duration) {
   return tick;
 }
 
-SplashClock& ProcessSplashClock() {
-  static SplashClock clock;
-  return clock;
-}
-
 }  // namespace lorvane::setup

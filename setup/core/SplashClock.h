@@ -24,7 +24,4 @@ class SplashClock {
   int elapsed_ = 0;
 };
 
-// The one counter of the process: it starts at 0 and is never reset.
-SplashClock& ProcessSplashClock();
-
 }  // namespace lorvane::setup

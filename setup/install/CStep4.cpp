@@ -8,8 +8,6 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PropertySheet.h"
-#include "setup/core/PageFrame.h"
-#include "setup/core/PageFrameView.h"
 #include "setup/install/InstallWorker.h"
 
 namespace lorvane::setup {
@@ -20,18 +18,15 @@ constexpr int kFinishPageIndex = 4;
 constexpr int kProgressEnd = 1000;
 constexpr int kStopFrame = 1000;
 
-// Process-wide: the install runs once per run.
-bool gInstallPending = true;
-
 }  // namespace
 
-CStep4::CStep4(WizardHost& host) : ui::PropertyPage(kTemplate), host_(host) {}
+CStep4::CStep4(WizardHost& host) : SetupPage(kTemplate, kPage, host) {}
 
 CStep4::~CStep4() { GetDlgItem(kAnimation).Close(); }
 
 bool CStep4::OnInitDialog() {
-  const bool result = ui::PropertyPage::OnInitDialog();
-  header_ = host_.PageText(kPage - 1, 0);
+  const bool result = SetupPage::OnInitDialog();
+  header_ = PageText(0);
   SetDlgItemText(kHeader, header_);
   return result;
 }
@@ -39,30 +34,30 @@ bool CStep4::OnInitDialog() {
 void CStep4::DoDataExchange(ui::DataExchange& dx) { dx.Text(kHeader, header_); }
 
 bool CStep4::OnSetActive() {
-  ApplyPageFrame(*GetSheet(), host_.Settings(), kPage, EnabledButtons(kPage, false));
+  const bool active = SetupPage::OnSetActive();
   ui::Control animation = GetDlgItem(kAnimation);
   if (animation.Open(kCopyAnimation)) animation.Play(0, -1, -1);
-  return ui::PropertyPage::OnSetActive();
+  return active;
 }
 
 bool CStep4::OnQueryCancel() {
   if (!GetSheet()->GetDlgItem(ui::IDCANCEL).IsEnabled()) return false;
-  return ui::PropertyPage::OnQueryCancel();
+  return SetupPage::OnQueryCancel();
 }
 
 // The first paint starts the install, right after the page is on the screen: painting
 // itself must not wait for the worker.
 void CStep4::OnPaint(ui::Painter&) {
-  if (!gInstallPending) return;
-  gInstallPending = false;
+  if (!installPending_) return;
+  installPending_ = false;
   Post([this] { Install(); });
 }
 
 void CStep4::Install() {
   GetDlgItem(kProgress).SetRange(0, kProgressEnd);
-  InstallContext context{host_.Settings(), host_.PackagePath(),
-                         MachineInstallFolders(host_.InstallFolder()), host_};
-  if (!RunInstall(context, *this).empty()) host_.SetInstallFailed();
+  InstallContext context{Host().Settings(), Host().PackagePath(),
+                         MachineInstallFolders(Host().InstallFolder()), Host()};
+  if (!RunInstall(context, *this).empty()) Host().SetInstallFailed();
 }
 
 void CStep4::SetCopyingLine(std::string_view text) { SetDlgItemText(kCopyingLine, text); }

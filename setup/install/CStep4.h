@@ -5,13 +5,12 @@
 #include <string>
 
 #include "platform/ui/DisplayRate.h"
-#include "platform/ui/PropertyPage.h"
-#include "setup/core/WizardHost.h"
+#include "setup/core/SetupPage.h"
 #include "setup/install/InstallView.h"
 
 namespace lorvane::setup {
 
-class CStep4 : public ui::PropertyPage, private InstallView {
+class CStep4 : public SetupPage, private InstallView {
  public:
   static constexpr std::uint32_t kTemplate = 132;
   static constexpr int kHeader = 1021;
@@ -47,9 +46,10 @@ class CStep4 : public ui::PropertyPage, private InstallView {
   void ShowNow() override;
   void ShowFinishPage() override;
 
-  WizardHost& host_;
   std::string header_;
   ui::DisplayRate frames_;
+  // The sheet lives for the whole run, and this page with it: the install runs once per run.
+  bool installPending_ = true;
 };
 
 }  // namespace lorvane::setup

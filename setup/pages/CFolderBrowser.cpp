@@ -3,20 +3,14 @@
 #include "platform/ui/FolderBrowser.h"
 
 namespace lorvane::setup {
-namespace {
-
-// Set at the start of every browse: whether the buttons keep the system's labels.
-bool gKeepSystemLabels = true;
-
-}  // namespace
 
 int CFolderBrowser::Browse(const ui::Window* owner, bool keepSystemLabels) {
-  gKeepSystemLabels = keepSystemLabels;
   ui::FolderBrowser browser;
   browser.hint = hint;
-  browser.callback = [this](ui::FolderBrowser& dialog, ui::FolderBrowser::Event event,
-                            const std::string&) {
-    if (!gKeepSystemLabels) {
+  // Every event of this browse sets the labels again; the choice lives as long as the browse.
+  browser.callback = [this, keepSystemLabels](ui::FolderBrowser& dialog,
+                                              ui::FolderBrowser::Event event, const std::string&) {
+    if (!keepSystemLabels) {
       dialog.SetOkText("OK");
       dialog.SetCancelText("Cancel");
     }

@@ -3,8 +3,6 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/Screen.h"
-#include "setup/core/PageFrame.h"
-#include "setup/core/PageFrameView.h"
 #include "setup/pages/PageShared.h"
 
 namespace lorvane::setup {
@@ -12,19 +10,13 @@ namespace {
 
 constexpr int kPage = 1;
 
-// Process-wide: the sheet caption and the side panel are each made once per run.
-bool gCaptionPending = true;
-bool gSidePanelPending = true;
-
 }  // namespace
 
-CStep1::CStep1(WizardHost& host) : ui::PropertyPage(kTemplate), host_(host) {}
+CStep1::CStep1(WizardHost& host) : SetupPage(kTemplate, kPage, host) {}
 
 bool CStep1::OnInitDialog() {
-  for (std::size_t k = 0; k < texts_.size(); ++k) {
-    texts_[k] = host_.PageText(kPage - 1, static_cast<int>(k));
-  }
-  return ui::PropertyPage::OnInitDialog();
+  for (std::size_t k = 0; k < texts_.size(); ++k) texts_[k] = PageText(static_cast<int>(k));
+  return SetupPage::OnInitDialog();
 }
 
 void CStep1::DoDataExchange(ui::DataExchange& dx) {
@@ -34,24 +26,21 @@ void CStep1::DoDataExchange(ui::DataExchange& dx) {
 }
 
 bool CStep1::OnSetActive() {
-  ui::PropertySheet& sheet = *GetSheet();
-  ApplyPageFrame(sheet, host_.Settings(), kPage, EnabledButtons(kPage, false));
-  if (gCaptionPending) {
-    gCaptionPending = false;
-    sheet.SetWindowText(host_.Settings().productName.View());
+  const bool active = SetupPage::OnSetActive();
+  if (captionPending_) {
+    captionPending_ = false;
+    GetSheet()->SetWindowText(Host().Settings().productName.View());
   }
-  return ui::PropertyPage::OnSetActive();
+  return active;
 }
 
 void CStep1::OnSize(int cx, int cy) {
-  ui::PropertyPage::OnSize(cx, cy);
-  if (!gSidePanelPending) return;
-  gSidePanelPending = false;
+  SetupPage::OnSize(cx, cy);
+  if (!sidePanelPending_) return;
+  sidePanelPending_ = false;
   const ui::Rect page = GetWindowRect();
-  host_.CreateSidePanel(*this, SidePanelOrigin({ui::ScreenWidth(), ui::ScreenHeight()},
-                                               {page.Width(), page.Height()}));
+  Host().CreateSidePanel(*this, SidePanelOrigin({ui::ScreenWidth(), ui::ScreenHeight()},
+                                                {page.Width(), page.Height()}));
 }
-
-bool CStep1::OnQueryCancel() { return AskCancelQuestion(host_, kPage); }
 
 }  // namespace lorvane::setup

@@ -4,12 +4,11 @@
 #include <array>
 #include <string>
 
-#include "platform/ui/PropertyPage.h"
-#include "setup/core/WizardHost.h"
+#include "setup/core/SetupPage.h"
 
 namespace lorvane::setup {
 
-class CStep1 : public ui::PropertyPage {
+class CStep1 : public SetupPage {
  public:
   static constexpr std::uint32_t kTemplate = 129;
   static constexpr int kFirstText = 1007;
@@ -17,7 +16,6 @@ class CStep1 : public ui::PropertyPage {
   explicit CStep1(WizardHost& host);
 
   bool OnSetActive() override;
-  bool OnQueryCancel() override;
 
  protected:
   bool OnInitDialog() override;
@@ -25,8 +23,10 @@ class CStep1 : public ui::PropertyPage {
   void OnSize(int cx, int cy) override;
 
  private:
-  WizardHost& host_;
   std::array<std::string, 8> texts_;
+  // The sheet lives for the whole run, and this page with it: each happens once per run.
+  bool captionPending_ = true;
+  bool sidePanelPending_ = true;
 };
 
 }  // namespace lorvane::setup

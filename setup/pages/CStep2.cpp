@@ -2,7 +2,6 @@
 
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertySheet.h"
-#include "setup/core/PageFrameView.h"
 #include "setup/pages/PageShared.h"
 
 namespace lorvane::setup {
@@ -14,22 +13,22 @@ constexpr int kDeclineSlot = 5;
 
 }  // namespace
 
-CStep2::CStep2(WizardHost& host) : ui::PropertyPage(kTemplate), host_(host) {
+CStep2::CStep2(WizardHost& host) : SetupPage(kTemplate, kPage, host) {
   HandleCommand(kAcceptRadio, [this] { Choose(kAcceptRadio); });
   HandleCommand(kDeclineRadio, [this] { Choose(kDeclineRadio); });
 }
 
 bool CStep2::OnInitDialog() {
-  firstLabel_ = host_.PageText(kPage - 1, 0);
-  secondLabel_ = host_.PageText(kPage - 1, 1);
-  agreement_ = host_.Settings().agreementText;
+  firstLabel_ = PageText(0);
+  secondLabel_ = PageText(1);
+  agreement_ = Host().Settings().agreementText;
   ui::Control box = GetDlgItem(kAgreementBox);
   ui::Rect rect = box.GetRect();
   rect.bottom += kTaller;
   box.Move(rect);
-  acceptText_ = host_.PageText(kPage - 1, kAcceptSlot);
-  declineText_ = host_.PageText(kPage - 1, kDeclineSlot);
-  const bool result = ui::PropertyPage::OnInitDialog();
+  acceptText_ = PageText(kAcceptSlot);
+  declineText_ = PageText(kDeclineSlot);
+  const bool result = SetupPage::OnInitDialog();
   SetDlgItemText(kAcceptRadio, acceptText_);
   SetDlgItemText(kDeclineRadio, declineText_);
   return result;
@@ -42,11 +41,13 @@ void CStep2::DoDataExchange(ui::DataExchange& dx) {
 }
 
 bool CStep2::OnSetActive() {
-  ApplyPageFrame(*GetSheet(), host_.Settings(), kPage, gate_.Buttons());
+  const bool active = SetupPage::OnSetActive();
   CheckDlgButton(kAcceptRadio, gate_.Accepted() ? ui::BST_CHECKED : ui::BST_UNCHECKED);
   CheckDlgButton(kDeclineRadio, gate_.Accepted() ? ui::BST_UNCHECKED : ui::BST_CHECKED);
-  return ui::PropertyPage::OnSetActive();
+  return active;
 }
+
+std::uint32_t CStep2::ButtonsOnActivation() const { return gate_.Buttons(); }
 
 void CStep2::Choose(int radioId) {
   gate_.Click(radioId);
@@ -55,7 +56,5 @@ void CStep2::Choose(int radioId) {
 
 // Every repaint brings the agreement's caret back to its start.
 void CStep2::OnPaint(ui::Painter&) { GetDlgItem(kAgreementBox).SetSel(0, 0); }
-
-bool CStep2::OnQueryCancel() { return AskCancelQuestion(host_, kPage); }
 
 }  // namespace lorvane::setup

@@ -3,13 +3,12 @@
 // and decline buttons; Next is enabled only while accept is chosen.
 #include <string>
 
-#include "platform/ui/PropertyPage.h"
-#include "setup/core/WizardHost.h"
+#include "setup/core/SetupPage.h"
 #include "setup/pages/AgreementGate.h"
 
 namespace lorvane::setup {
 
-class CStep2 : public ui::PropertyPage {
+class CStep2 : public SetupPage {
  public:
   static constexpr std::uint32_t kTemplate = 130;
   static constexpr int kFirstLabel = 1015;
@@ -20,17 +19,17 @@ class CStep2 : public ui::PropertyPage {
   explicit CStep2(WizardHost& host);
 
   bool OnSetActive() override;
-  bool OnQueryCancel() override;
 
  protected:
   bool OnInitDialog() override;
   void DoDataExchange(ui::DataExchange& dx) override;
   void OnPaint(ui::Painter& painter) override;
+  // Back, and Next while accept is chosen.
+  std::uint32_t ButtonsOnActivation() const override;
 
  private:
   void Choose(int radioId);
 
-  WizardHost& host_;
   std::string firstLabel_;
   std::string secondLabel_;
   std::string agreement_;

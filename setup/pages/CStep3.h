@@ -4,12 +4,11 @@
 #include <array>
 #include <string>
 
-#include "platform/ui/PropertyPage.h"
-#include "setup/core/WizardHost.h"
+#include "setup/core/SetupPage.h"
 
 namespace lorvane::setup {
 
-class CStep3 : public ui::PropertyPage {
+class CStep3 : public SetupPage {
  public:
   static constexpr std::uint32_t kTemplate = 131;
   static constexpr int kFirstLabel = 1017;
@@ -19,9 +18,7 @@ class CStep3 : public ui::PropertyPage {
 
   explicit CStep3(WizardHost& host);
 
-  bool OnSetActive() override;
   int OnWizardNext() override;
-  bool OnQueryCancel() override;
 
  protected:
   bool OnInitDialog() override;
@@ -33,7 +30,6 @@ class CStep3 : public ui::PropertyPage {
   // Shows why parent cannot take the install folder; false then.
   bool CheckParentFolder(const std::string& parent, const std::string& caption);
 
-  WizardHost& host_;
   std::array<std::string, 4> labels_;
   std::string browseText_;
   std::string folder_;

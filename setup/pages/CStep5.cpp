@@ -1,11 +1,8 @@
 #include "setup/pages/CStep5.h"
 
-#include "platform/ui/Application.h"
+#include "common/FileErrorBox.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/PropertySheet.h"
-#include "setup/core/PageFrame.h"
-#include "setup/core/PageFrameView.h"
 #include "setup/pages/FinishBoxes.h"
 #include "setup/pages/PageShared.h"
 
@@ -18,22 +15,17 @@ constexpr std::array<int, 3> kLabels{1022, 1023, 1024};
 constexpr std::array<int, 5> kBoxesBySlot{kDesktopBox, kStartMenuBox, kProgramGroupBox,
                                           kReadmeBox, kRunBox};
 
-// Process-wide: the folders are captured by the first paint only.
-bool gFoldersPending = true;
-
 }  // namespace
 
-CStep5::CStep5(WizardHost& host) : ui::PropertyPage(kTemplate), host_(host) {}
+CStep5::CStep5(WizardHost& host) : SetupPage(kTemplate, kPage, host) {}
 
 bool CStep5::OnInitDialog() {
-  for (std::size_t k = 0; k < texts_.size(); ++k) {
-    texts_[k] = host_.PageText(kPage - 1, static_cast<int>(k));
-  }
-  const bool result = ui::PropertyPage::OnInitDialog();
+  for (std::size_t k = 0; k < texts_.size(); ++k) texts_[k] = PageText(static_cast<int>(k));
+  const bool result = SetupPage::OnInitDialog();
   for (std::size_t k = 0; k < kBoxesBySlot.size(); ++k) {
     SetDlgItemText(kBoxesBySlot[k], texts_[k + 3]);
   }
-  const FinishBoxes boxes = FinishBoxesFor(host_.Settings());
+  const FinishBoxes boxes = FinishBoxesFor(Host().Settings());
   // A disabled box keeps its state: the program-group box stays checked.
   GetDlgItem(kDesktopBox).Enable(boxes.desktopEnabled);
   GetDlgItem(kStartMenuBox).Enable(boxes.startMenuEnabled);
@@ -52,21 +44,15 @@ void CStep5::DoDataExchange(ui::DataExchange& dx) {
   dx.Check(kRunBox, run_);
 }
 
-bool CStep5::OnSetActive() {
-  ApplyPageFrame(*GetSheet(), host_.Settings(), kPage, EnabledButtons(kPage, false));
-  return ui::PropertyPage::OnSetActive();
+const InstallFolders& CStep5::Folders() {
+  if (!folders_) folders_ = MachineInstallFolders(Host().InstallFolder());
+  return *folders_;
 }
 
-void CStep5::CaptureFolders() {
-  if (!gFoldersPending) return;
-  gFoldersPending = false;
-  folders_ = MachineInstallFolders(host_.InstallFolder());
-}
-
-void CStep5::OnPaint(ui::Painter&) { CaptureFolders(); }
+void CStep5::OnPaint(ui::Painter&) { Folders(); }
 
 bool CStep5::OnWizardFinish() {
-  CaptureFolders();
+  const InstallFolders& folders = Folders();
   // A label that is too long stops the read before the boxes: they keep their first states.
   UpdateData(true);
   const FinishChoices choices{.desktop = desktop_ != 0,
@@ -74,14 +60,13 @@ bool CStep5::OnWizardFinish() {
                               .programGroup = programGroup_ != 0,
                               .readme = readme_ != 0,
                               .run = run_ != 0};
-  RunFinishSteps(host_.Settings(), folders_, choices, *this);
+  RunFinishSteps(Host().Settings(), folders, choices, *this);
   return true;
 }
 
 bool CStep5::OnQueryCancel() {
-  if (!AskCancelQuestion(host_, kPage)) return false;
-  CaptureFolders();
-  WriteLogWithoutShortcuts(host_.Settings(), folders_, *this);
+  if (!SetupPage::OnQueryCancel()) return false;
+  WriteLogWithoutShortcuts(Host().Settings(), Folders(), *this);
   return true;
 }
 
@@ -89,11 +74,6 @@ void CStep5::ShowMessage(std::string_view caption, std::string_view text) {
   ui::MessageBox(this, text, caption, ui::MB_OK);
 }
 
-// The framework's file-error box: the standard message under the program's name.
-void CStep5::ShowFileError(const fs::FileException& error) {
-  const ui::Application* app = ui::Application::Current();
-  ui::MessageBox(this, error.Message(), app ? app->AppName() : std::string(),
-                 ui::MB_OK | ui::MB_ICONEXCLAMATION);
-}
+void CStep5::ShowFileError(const fs::FileException& error) { ShowFileErrorBox(this, error); }
 
 }  // namespace lorvane::setup

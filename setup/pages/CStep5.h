@@ -2,22 +2,21 @@
 // Page 5, the finish page (template 133): the shortcut, readme and run boxes. Finish writes
 // the install log and the shortcuts, then opens the readme and starts the program.
 #include <array>
+#include <optional>
 #include <string>
 
-#include "platform/ui/PropertyPage.h"
-#include "setup/core/WizardHost.h"
+#include "setup/core/SetupPage.h"
 #include "setup/install/InstallFolders.h"
 #include "setup/pages/FinishSteps.h"
 
 namespace lorvane::setup {
 
-class CStep5 : public ui::PropertyPage, private FinishView {
+class CStep5 : public SetupPage, private FinishView {
  public:
   static constexpr std::uint32_t kTemplate = 133;
 
   explicit CStep5(WizardHost& host);
 
-  bool OnSetActive() override;
   bool OnWizardFinish() override;
   bool OnQueryCancel() override;
 
@@ -27,12 +26,13 @@ class CStep5 : public ui::PropertyPage, private FinishView {
   void OnPaint(ui::Painter& painter) override;
 
  private:
-  void CaptureFolders();
+  // The machine's folders with the install folder, as the first call found them: the first
+  // paint, else Finish or Cancel.
+  const InstallFolders& Folders();
   void ShowMessage(std::string_view caption, std::string_view text) override;
   void ShowFileError(const fs::FileException& error) override;
 
-  WizardHost& host_;
-  InstallFolders folders_;
+  std::optional<InstallFolders> folders_;
   std::array<std::string, 8> texts_;
   int desktop_ = 0;
   int programGroup_ = 1;

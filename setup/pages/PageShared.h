@@ -1,10 +1,8 @@
 #pragma once
-// What the pages share: the byte limit of their label texts, and the question Cancel asks.
+// What the pages share of their texts: the byte limits their labels are read back with.
 #include <array>
 #include <cstddef>
 #include <string>
-
-#include "setup/core/WizardHost.h"
 
 namespace lorvane::ui {
 class DataExchange;
@@ -28,8 +26,5 @@ inline constexpr std::array<unsigned, 5> kReadBackLabels{
 // Exchanges a label's text with its 47-byte limit. A label that the page's template does not
 // have is skipped.
 void ExchangeLabel(ui::DataExchange& dx, int id, std::string& text);
-
-// The page's cancel question: true when the wizard is to end.
-bool AskCancelQuestion(WizardHost& host, int pageNumber);
 
 }  // namespace lorvane::setup
