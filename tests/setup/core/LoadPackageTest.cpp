@@ -120,12 +120,27 @@ TEST_F(LoadPackageTest, FileEntryOutsideThePackageIsRefused) {
   }
 }
 
-TEST_F(LoadPackageTest, WrongKeyReadsGarbageButNeverCrashes) {
-  test::TestPackage package;
+// A block scrambled with another key and read with the script key comes out with every byte
+// XORed by both keys' folded bytes (0x29 ^ 0x13 = 0x3A for "otherkey"): its field ends (0x07)
+// and row ends (0x08) turn into "=" and "2", and only a "=" or "2" of the script would turn
+// into an end. A script without either reads as one unended field: the load succeeds with
+// every setting empty and no file entry.
+TEST_F(LoadPackageTest, WrongKeyReadsNoFieldOfTheScript) {
+  script_.Field(5, 0) = "Lorvane";
   script_.rows.push_back(test::FileRow({.name = "a.txt"}));
+  test::TestPackage package;
+  Write(package.Build(script_.Text()));
+  ASSERT_EQ(Load(), 1);
+  EXPECT_EQ(settings_->productName, "Lorvane");
+  EXPECT_EQ(settings_->fileList.Count(), 1);
+
   Write(package.Build(script_.Text(), "otherkey"));
-  const int result = Load();
-  EXPECT_TRUE(result == 0 || result == 1);
+  EXPECT_EQ(Load(), 1);
+  EXPECT_TRUE(settings_->productName.Empty());
+  EXPECT_TRUE(settings_->pages[0].slots[0].Empty());
+  EXPECT_EQ(settings_->sidePictureLength, 0);
+  EXPECT_EQ(settings_->interfaceTexts[0], "");
+  EXPECT_EQ(settings_->fileList.Count(), 0);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "platform/text/Gbk.h"
 #include "tests/setup/e2e/E2eFixture.h"
-#include "tests/setup/support/FeatureInstall.h"
+#include "tests/support/FeatureInstall.h"
 
 namespace lorvane::test {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
-// setup end to end: packages built once per test binary by mkpackage with the setup program as
-// stub, each run as a process in a fresh machine, offscreen, walked by the automation.
+// setup end to end: the package of every feature built once per test binary by mkpackage with
+// the setup program as stub, each run as a process in a fresh machine, offscreen, walked by
+// the automation.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/FeaturePackage.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TestMachine.h"
 
@@ -18,8 +20,8 @@ namespace lorvane::test {
 
 class E2eFixture : public ::testing::Test {
  public:
-  static constexpr std::string_view kApp = "C:\\Program Files\\Lorvane\\";
-  static constexpr std::string_view kProduct = "Lorvane 库存管理";
+  static constexpr std::string_view kApp = kFeatureApp;
+  static constexpr std::string_view kProduct = kFeatureProduct;
 
  protected:
   // The package of every feature (Chinese messages), the same with English messages, and the
@@ -29,6 +31,8 @@ class E2eFixture : public ::testing::Test {
   static const std::string& Package() { return packages_->chinese; }
   static const std::string& EnglishPackage() { return packages_->english; }
   static const std::string& PackageWithoutTrailer() { return packages_->noTrailer; }
+  // The folder of the packages' sources, and the bytes of one of its files/.
+  static const std::filesystem::path& SourcesDir() { return packages_->dir.Path(); }
   static std::string Source(std::string_view name);
 
   // Runs program under the automation with the script's lines; the log's lines.

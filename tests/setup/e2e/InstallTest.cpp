@@ -12,14 +12,14 @@
 #include "platform/shell/Resources.h"
 #include "platform/text/Gbk.h"
 #include "tests/setup/e2e/E2eFixture.h"
-#include "tests/setup/support/FeatureInstall.h"
+#include "tests/support/FeatureInstall.h"
 
 namespace lorvane::test {
 namespace {
 
 using text::Sys;
 
-std::string App(std::string_view name) { return std::string(E2eFixture::kApp) + std::string(name); }
+std::string App(std::string_view name) { return FeatureApp(name); }
 
 // Up to page 3, the install with readme.txt overwritten and notes.txt kept, every finish box.
 const std::vector<std::string> kWalk = {"wait 12324",  "click 12324",  // welcome
@@ -33,24 +33,7 @@ const std::vector<std::string> kWalk = {"wait 12324",  "click 12324",  // welcom
 class InstallTest : public E2eFixture {
  protected:
   void CheckFiles() {
-    const std::string sys = "C:\\WINDOWS\\system32\\";
-    const std::vector<PlacedFile> files = {
-        {App("Lorvane.exe"), Source("Lorvane.exe"), fs::kAttrArchive,
-         UtcFileTime(2004, 3, 1, 9, 0, 0), UtcFileTime(2004, 3, 15, 17, 30, 0)},
-        // ASK, overwritten
-        {App("readme.txt"), Source("readme.txt"), fs::kAttrReadOnly | fs::kAttrArchive,
-         UtcFileTime(2003, 12, 24, 8, 15, 30), UtcFileTime(2004, 1, 2, 10, 0, 0)},
-        {App("notes.txt"), "the user's notes", fs::kAttrNormal},      // ASK, kept
-        {App("DB\\DB.WMX"), "the user's data", fs::kAttrNormal},      // NOTEXIST, kept
-        {"C:\\WINDOWS\\Lorvane\\lorvane.ini", Source("lorvane.ini"),  // ALWAYS over read-only
-         fs::kAttrHidden | fs::kAttrArchive, UtcFileTime(2002, 5, 6, 7, 8, 9),
-         UtcFileTime(2002, 5, 6, 7, 8, 10)},
-        {"C:\\WINDOWS\\lorvane.hlp", Source("lorvane.hlp"), fs::kAttrArchive},
-        {sys + "lorvhelp.dll", Source("lorvhelp.dll"), fs::kAttrArchive},
-        {sys + "broken.ocx", Source("broken.ocx"), fs::kAttrArchive},
-        {App("setup.bat"), Source("setup.bat"), fs::kAttrArchive},
-        {App("tools\\my.app.exe"), Source("my.app.exe"), fs::kAttrArchive},
-    };
+    const std::vector<PlacedFile> files = FeaturePlacedFiles(SourcesDir());
     ASSERT_NO_FATAL_FAILURE(ExpectPlaced(machine_, files));
     // The dll registered once; the ocx that is no module failed to load, quietly.
     EXPECT_EQ(TestMachine::ReadHostFile(WorkFile("module.log")), "register\n");

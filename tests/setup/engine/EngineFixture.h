@@ -1,6 +1,6 @@
 #pragma once
-// The install engine end to end: a package built by mkpackage from a manifest that uses every
-// feature, installed into a fresh machine by RunInstall and finished by RunFinishSteps.
+// The install engine end to end: the package of every feature built by mkpackage, installed
+// into a fresh machine by RunInstall and finished by RunFinishSteps.
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
@@ -28,15 +28,10 @@ class AnsweringQuestioner : public setup::Questioner {
 
 class EngineFixture : public ::testing::Test {
  protected:
-  static constexpr std::string_view kInstallFolder = "C:\\Program Files\\Lorvane\\";
-  // Bytes of the package's side picture and setup icon.
-  static const std::string kSidePicture;
-  static const std::string kIcon;
-
   EngineFixture();
   ~EngineFixture() override;
 
-  // Writes the manifest and its files and builds the package with mkpackage.
+  // Writes the package's sources and builds it with mkpackage (Chinese messages).
   void BuildPackage();
   // Files already at their targets, and a running program holding busy.exe.
   void PrepareTargets();
@@ -48,6 +43,7 @@ class EngineFixture : public ::testing::Test {
   std::string Read(std::string_view winPathUtf8) {
     return TestMachine::ReadHostFile(Host(winPathUtf8));
   }
+  // A source's bytes as the manifest names it ("files/readme.txt", "pictures/side.png").
   std::string Source(std::string_view name) const;
   // The profile folder of a name of Machine::SpecialFolder, in UTF-8.
   std::string Folder(std::string_view name);

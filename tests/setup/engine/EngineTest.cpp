@@ -13,7 +13,8 @@
 #include "platform/shell/Resources.h"
 #include "platform/text/Gbk.h"
 #include "tests/setup/engine/EngineFixture.h"
-#include "tests/setup/support/FeatureInstall.h"
+#include "tests/support/FeatureInstall.h"
+#include "tests/support/FeaturePackage.h"
 #include "tests/support/RunProgram.h"
 
 namespace lorvane::test {
@@ -22,10 +23,7 @@ namespace {
 using text::GbkToUtf8;
 using text::Sys;
 
-constexpr std::string_view kApp = "C:\\Program Files\\Lorvane\\";
-constexpr std::string_view kProduct = "Lorvane 库存管理";
-
-std::string App(std::string_view name) { return std::string(kApp) + std::string(name); }
+std::string App(std::string_view name) { return FeatureApp(name); }
 
 class EngineTest : public EngineFixture {
  protected:
@@ -35,23 +33,11 @@ class EngineTest : public EngineFixture {
   }
 
   std::vector<PlacedFile> ExpectedFiles() {
-    const std::string sys = "C:\\WINDOWS\\system32\\";
-    return {
-        {App("Lorvane.exe"), Source("Lorvane.exe"), fs::kAttrArchive,
-         UtcFileTime(2004, 3, 1, 9, 0, 0), UtcFileTime(2004, 3, 15, 17, 30, 0)},
-        {App("readme.txt"), Source("readme.txt"), fs::kAttrReadOnly | fs::kAttrArchive,
-         UtcFileTime(2003, 12, 24, 8, 15, 30), UtcFileTime(2004, 1, 2, 10, 0, 0)},
-        {App("notes.txt"), "the user's notes", fs::kAttrNormal},            // ASK, kept
-        {App("DB\\DB.WMX"), "the user's data", fs::kAttrNormal},            // NOTEXIST, kept
-        {"C:\\WINDOWS\\Lorvane\\lorvane.ini", Source("lorvane.ini"),        // read-only, replaced
-         fs::kAttrHidden | fs::kAttrArchive, UtcFileTime(2002, 5, 6, 7, 8, 9),
-         UtcFileTime(2002, 5, 6, 7, 8, 10)},
-        {sys + "lorvhelp.dll", Source("lorvhelp.dll"), fs::kAttrArchive},
-        {sys + "broken.ocx", Source("broken.ocx"), fs::kAttrArchive},
-        {App("busy.exe"), busyBytes_, fs::kAttrNormal},                     // held, left
-        {App("setup.bat"), Source("setup.bat"), fs::kAttrArchive},
-        {App("tools\\my.app.exe"), Source("my.app.exe"), fs::kAttrArchive},
-    };
+    std::vector<PlacedFile> files = FeaturePlacedFiles(sources_.Path());
+    // busy.exe is held by the running program: left as it was.
+    const auto busy = std::ranges::find(files, App("busy.exe"), &PlacedFile::path);
+    *busy = {busy->path, busyBytes_, fs::kAttrNormal};
+    return files;
   }
 
   void CheckFiles() {
@@ -78,16 +64,17 @@ class EngineTest : public EngineFixture {
     const auto image = shell::LoadResourceBytes(138, "EXE");
     ASSERT_FALSE(image.empty());
     const std::string bytes = Read(App("vevove.exe"));
+    const std::string picture = Source("pictures/side.png"), icon = Source("pictures/lorvane.ico");
     const std::size_t imageSize = image.size();
-    const std::size_t blockAt = imageSize + kSidePicture.size() + kIcon.size();
+    const std::size_t blockAt = imageSize + picture.size() + icon.size();
     ASSERT_GT(bytes.size(), blockAt);
     EXPECT_EQ(bytes.substr(0, imageSize), std::string(image.begin(), image.end()));
-    EXPECT_EQ(bytes.substr(imageSize, kSidePicture.size()), kSidePicture);
-    EXPECT_EQ(bytes.substr(imageSize + kSidePicture.size(), kIcon.size()), kIcon);
+    EXPECT_EQ(bytes.substr(imageSize, picture.size()), picture);
+    EXPECT_EQ(bytes.substr(imageSize + picture.size(), icon.size()), icon);
 
     const std::vector<std::string> fields = {
-        Sys(kProduct), std::to_string(kSidePicture.size()), std::to_string(imageSize),
-        std::to_string(kIcon.size()), std::to_string(imageSize + kSidePicture.size()),
+        Sys(kFeatureProduct), std::to_string(picture.size()), std::to_string(imageSize),
+        std::to_string(icon.size()), std::to_string(imageSize + picture.size()),
         "HKEY_CURRENT_USER|Software\\Lorvane\\Cache", "HKEY_LOCAL_MACHINE|Software\\Lorvane",
         "HKEY_CURRENT_USER|Software\\Microsoft\\Windows\\CurrentVersion\\Run|Lorvane",
         "HKEY_CURRENT_USER|Software\\Lorvane\\Settings|LastBackup", Sys("Lorvane\\库存"), "TRUE",
@@ -142,9 +129,10 @@ TEST_F(EngineTest, InstallsEveryFeatureOfThePackage) {
   const auto& calls = installView_.calls;
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.back(), "finish page");
+  // One copying line for each file of the package.
   EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
                           [](const std::string& c) { return c.starts_with("copying 正在复制: "); }),
-            10);
+            std::ssize(ExpectedFiles()));
   EXPECT_NE(std::find(calls.begin(), calls.end(), "copying 正在创建文件类型关联..."), calls.end());
   // The one file that could not be written is listed just before the finish page.
   ASSERT_GE(calls.size(), 2u);

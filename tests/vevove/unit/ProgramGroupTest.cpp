@@ -213,7 +213,17 @@ TEST_F(ProgramGroupTest, FoldersDeepestFirstStrictlyBelowThePrograms) {
             (std::vector<std::string>{Sys(group)}));
   EXPECT_EQ(ProgramGroupFolders({Sys(programs + "\\x.lnk"), Sys(group + "\\Demo.lnk")}, p),
             std::vector<std::string>{});
-  EXPECT_EQ(ProgramsFolder(), machine.Get().SpecialFolder("programs"));
+}
+
+// The default machine's layout: drive C: is the folder drives/C inside the machine's folder,
+// and the profile there is named after the user.
+TEST_F(ProgramGroupTest, ProgramsFolderOfTheMachine) {
+  const std::string user = machine.Get().UserName();
+  EXPECT_EQ(ProgramsFolder(), "C:\\Documents and Settings\\" + user + "\\Start Menu\\Programs");
+  const stdfs::path host = machine.Get().Root() / "drives" / "C" / "Documents and Settings" /
+                           text::GbkToUtf8(user) / "Start Menu" / "Programs";
+  EXPECT_EQ(machine.Get().HostPath(ProgramsFolder()), host);
+  EXPECT_TRUE(stdfs::is_directory(host));
 }
 
 }  // namespace

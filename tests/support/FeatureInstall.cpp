@@ -1,4 +1,4 @@
-#include "tests/setup/support/FeatureInstall.h"
+#include "tests/support/FeatureInstall.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +7,14 @@
 
 #include "platform/shell/ShellLink.h"
 #include "platform/text/Gbk.h"
+#include "tests/support/FeaturePackage.h"
 #include "tests/support/LnkInfo.h"
 #include "tests/support/WaitForFile.h"
 
 namespace lorvane::test {
 namespace {
 
-constexpr std::string_view kApp = "C:\\Program Files\\Lorvane\\";
-constexpr std::string_view kProduct = "Lorvane 库存管理";
-
-std::string App(std::string_view name) { return std::string(kApp) + std::string(name); }
+std::string App(std::string_view name) { return FeatureApp(name); }
 
 std::string Folder(std::string_view name) {
   return text::GbkToUtf8(fs::Machine::Current().SpecialFolder(name));
@@ -56,6 +54,31 @@ void ExpectPlaced(TestMachine& machine, const std::vector<PlacedFile>& files) {
   }
 }
 
+std::vector<PlacedFile> FeaturePlacedFiles(const std::filesystem::path& sources) {
+  const auto source = [&](std::string_view name) {
+    return FeatureSource(sources, "files/" + std::string(name));
+  };
+  const std::string sys = "C:\\WINDOWS\\system32\\";
+  return {
+      {App("Lorvane.exe"), source("Lorvane.exe"), fs::kAttrArchive,
+       UtcFileTime(2004, 3, 1, 9, 0, 0), UtcFileTime(2004, 3, 15, 17, 30, 0)},
+      // ASK, overwritten
+      {App("readme.txt"), source("readme.txt"), fs::kAttrReadOnly | fs::kAttrArchive,
+       UtcFileTime(2003, 12, 24, 8, 15, 30), UtcFileTime(2004, 1, 2, 10, 0, 0)},
+      {App("notes.txt"), "the user's notes", fs::kAttrNormal},      // ASK, kept
+      {App("DB\\DB.WMX"), "the user's data", fs::kAttrNormal},      // NOTEXIST, kept
+      {"C:\\WINDOWS\\Lorvane\\lorvane.ini", source("lorvane.ini"),  // ALWAYS over read-only
+       fs::kAttrHidden | fs::kAttrArchive, UtcFileTime(2002, 5, 6, 7, 8, 9),
+       UtcFileTime(2002, 5, 6, 7, 8, 10)},
+      {"C:\\WINDOWS\\lorvane.hlp", source("lorvane.hlp"), fs::kAttrArchive},
+      {sys + "lorvhelp.dll", source("lorvhelp.dll"), fs::kAttrArchive},
+      {sys + "broken.ocx", source("broken.ocx"), fs::kAttrArchive},
+      {App("busy.exe"), source("busy.exe"), fs::kAttrArchive},
+      {App("setup.bat"), source("setup.bat"), fs::kAttrArchive},
+      {App("tools\\my.app.exe"), source("my.app.exe"), fs::kAttrArchive},
+  };
+}
+
 std::string FeatureRegistryExport() {
   const std::string exe = R"("C:\\Program Files\\Lorvane\\Lorvane.exe)";
   const auto fileType = [&](const std::string& ext) {
@@ -82,8 +105,8 @@ std::string FeatureRegistryExport() {
 }
 
 std::vector<FeatureLink> FeatureLoggedLinks() {
-  const std::string group = Folder("programs") + "\\" + std::string(kProduct) + "\\";
-  const std::string name = std::string(kProduct) + ".lnk";
+  const std::string group = Folder("programs") + "\\" + std::string(kFeatureProduct) + "\\";
+  const std::string name = std::string(kFeatureProduct) + ".lnk";
   const std::string exe = App("Lorvane.exe"), folder = "C:\\Program Files\\Lorvane";
   const std::string start = "启动 Lorvane 库存管理";
   return {
@@ -98,8 +121,8 @@ std::vector<FeatureLink> FeatureLoggedLinks() {
 }
 
 FeatureLink FeatureUninstallLink() {
-  const std::string group = Folder("programs") + "\\" + std::string(kProduct) + "\\";
-  return {group + "卸载 " + std::string(kProduct) + ".lnk", App("vevove.exe"),
+  const std::string group = Folder("programs") + "\\" + std::string(kFeatureProduct) + "\\";
+  return {group + "卸载 " + std::string(kFeatureProduct) + ".lnk", App("vevove.exe"),
           "C:\\Program Files\\Lorvane", ""};
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// What the package of every feature leaves in a machine, as the engine suite (installing
-// through the engine) and the end-to-end suite (through the wizard) both check it: the files,
-// the registry, the links, the install log and the programs started at the end. Both suites
-// build that package from the same files and settings.
+// What the package of every feature (FeaturePackage.h) leaves in a machine, as the engine suite
+// (installing through the engine) and the end-to-end suite (through the wizard) both check it:
+// the files, the registry, the links, the install log and the programs started at the end.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -26,6 +25,10 @@ struct PlacedFile {
 };
 // Each file's bytes, attributes and times.
 void ExpectPlaced(TestMachine& machine, const std::vector<PlacedFile>& files);
+// Every file of the package as the install leaves a machine of PrepareFeatureTargets with
+// readme.txt's question answered "overwrite" and notes.txt's "keep"; sources: the folder of
+// WriteFeatureSources.
+std::vector<PlacedFile> FeaturePlacedFiles(const std::filesystem::path& sources);
 
 // The whole registry export after the install: the machine's own .bat association and what
 // the install wrote; the folder entry's program is missing, so it has no key.
