@@ -31,8 +31,8 @@ int Run(const cli::Arguments&) {
 const cli::Command& InitCommand() {
   static const cli::Command command{
       "init", "", "creates the machine if needed and prints its drives and folders",
-      "Prints the machine folder, its registry file, the profile's user, one line per drive (letter, type, host\n"
-      "folder) and one line per named folder (its Windows path).\n",
+      "Prints the machine folder, its registry file, the profile's user, one line per drive\n"
+      "(letter, type, host folder) and one line per named folder (its Windows path).\n",
       {.minArgs = 0, .maxArgs = 0},
       Run};
   return command;
