@@ -1,7 +1,6 @@
 #include "tools/cli/Tool.h"
 
 #include <algorithm>
-#include <cstring>
 #include <exception>
 #include <iostream>
 #include <vector>
@@ -107,7 +106,5 @@ int Fail(std::string_view what, std::string_view why) {
   std::cerr << gToolName << ": " << what << ": " << why << "\n";
   return kExitFailed;
 }
-
-std::string SystemReason(int error) { return std::strerror(error); }
 
 }  // namespace lorvane::cli

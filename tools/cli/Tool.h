@@ -42,7 +42,4 @@ int RunAction(std::string_view parent, std::span<const Command* const> actions,
 // Prints "<tool>: <what>: <why>" on standard error; returns kExitFailed.
 int Fail(std::string_view what, std::string_view why);
 
-// The system's reason for an error number (strerror), e.g. "No such file or directory".
-std::string SystemReason(int error);
-
 }  // namespace lorvane::cli

@@ -20,7 +20,9 @@ int Run(const cli::Arguments& line) {
 
 const cli::Command& FolderCommand() {
   static const cli::Command command{
-      "folder", "NAME", "prints the Windows path of a folder of the machine",
+      "folder",
+      "NAME",
+      "prints the Windows path of a folder of the machine",
       "NAME is one of windows, system, temp, desktop, startmenu, programs, personal (My\n"
       "Documents), cookies, quicklaunch. The path is printed without a trailing backslash.\n",
       {.minArgs = 1, .maxArgs = 1},

@@ -19,8 +19,8 @@ int Run(const cli::Arguments&) {
             << "registry: " << reg.File().string() << "\n"
             << "user: " << text::GbkToUtf8(machine.UserName()) << "\n";
   for (const auto& [letter, drive] : machine.Drives())
-    std::cout << letter << ": " << fs::DriveTypeName(drive.type) << " "
-              << drive.hostFolder.string() << "\n";
+    std::cout << letter << ": " << fs::DriveTypeName(drive.type) << " " << drive.hostFolder.string()
+              << "\n";
   for (std::string_view name : kFolderNames)
     std::cout << name << ": " << text::GbkToUtf8(NamedFolder(machine, name).value_or("")) << "\n";
   return cli::kExitOk;
@@ -30,7 +30,9 @@ int Run(const cli::Arguments&) {
 
 const cli::Command& InitCommand() {
   static const cli::Command command{
-      "init", "", "creates the machine if needed and prints its drives and folders",
+      "init",
+      "",
+      "creates the machine if needed and prints its drives and folders",
       "Prints the machine folder, its registry file, the profile's user, one line per drive\n"
       "(letter, type, host folder) and one line per named folder (its Windows path).\n",
       {.minArgs = 0, .maxArgs = 0},

@@ -50,7 +50,9 @@ int Run(const cli::Arguments&) {
 
 const cli::Command& LinksCommand() {
   static const cli::Command command{
-      "links", "", "lists the machine's shortcuts and what they start",
+      "links",
+      "",
+      "lists the machine's shortcuts and what they start",
       "Every .lnk file of the user profile (desktop, Start menu, Quick Launch), one a line as a\n"
       "Windows path, with the target and arguments it names on the next line. Start one with\n"
       "lorvane-machine open.\n",

@@ -13,7 +13,8 @@ namespace {
 // The folder of a Windows path, without its trailing backslash.
 std::string FolderOf(std::string_view winPath) {
   const std::size_t slash = text::FindLast(winPath, '\\');
-  return std::string(slash == std::string_view::npos ? std::string_view() : winPath.substr(0, slash));
+  return std::string(slash == std::string_view::npos ? std::string_view()
+                                                     : winPath.substr(0, slash));
 }
 
 int Run(const cli::Arguments& line) {
@@ -50,7 +51,8 @@ int Run(const cli::Arguments& line) {
 
 const cli::Command& OpenCommand() {
   static const cli::Command command{
-      "open", "WINPATH [ARGS...]",
+      "open",
+      "WINPATH [ARGS...]",
       "opens a program, document or shortcut as a double click would",
       "WINPATH is an absolute Windows path in UTF-8. A program (a program of the project or a\n"
       "host executable) is started with ARGS; a document is opened by the program its type is\n"

@@ -80,7 +80,8 @@ int Query(const cli::Arguments& line) {
   if (args.size() == 1) {
     auto values = reg.EnumValues(key->root, key->subkey);
     if (!values) return cli::Fail(args[0], reg.LastError());
-    for (const auto& v : *values) std::cout << text::GbkToUtf8(registry::FormatValueLine(v)) << "\n";
+    for (const auto& v : *values)
+      std::cout << text::GbkToUtf8(registry::FormatValueLine(v)) << "\n";
     return cli::kExitOk;
   }
   auto name = text::TryUtf8ToGbk(args[1]);
@@ -93,7 +94,9 @@ int Query(const cli::Arguments& line) {
 
 const cli::Command& ExportAction() {
   static const cli::Command action{
-      "export", "[KEY]", "prints the whole registry, or KEY and its subtree, as REGEDIT4 text",
+      "export",
+      "[KEY]",
+      "prints the whole registry, or KEY and its subtree, as REGEDIT4 text",
       "The text is a REGEDIT4 file in UTF-8 (CR LF line ends). Exit status 1 when KEY does not\n"
       "exist.\n",
       {.minArgs = 0, .maxArgs = 1},
@@ -103,7 +106,9 @@ const cli::Command& ExportAction() {
 
 const cli::Command& QueryAction() {
   static const cli::Command action{
-      "query", "KEY [NAME]", "prints one value's data, or every value of KEY",
+      "query",
+      "KEY [NAME]",
+      "prints one value's data, or every value of KEY",
       "With NAME, prints that value's data: a string as it stands, a dword in decimal, any\n"
       "other type as hex bytes (01,02,ff). NAME \"\" is the key's default value. Without NAME,\n"
       "prints every value of KEY as a REGEDIT4 value line. Exit status 1 when KEY or NAME\n"
@@ -122,7 +127,9 @@ int Run(const cli::Arguments& line) {
 
 const cli::Command& RegCommand() {
   static const cli::Command command{
-      "reg", "export [KEY] | query KEY [NAME]", "exports or queries the machine's registry",
+      "reg",
+      "export [KEY] | query KEY [NAME]",
+      "exports or queries the machine's registry",
       "KEY is a full key path in UTF-8 whose root is HKEY_CLASSES_ROOT, HKEY_CURRENT_USER,\n"
       "HKEY_LOCAL_MACHINE, HKEY_USERS or HKEY_CURRENT_CONFIG (or HKCR, HKCU, HKLM, HKU, HKCC),\n"
       "e.g. HKEY_CURRENT_USER\\Software\\X; key and value names ignore ASCII case.\n\n"

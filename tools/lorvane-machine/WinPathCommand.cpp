@@ -19,7 +19,9 @@ int Run(const cli::Arguments& line) {
 
 const cli::Command& WinPathCommand() {
   static const cli::Command command{
-      "winpath", "HOSTPATH", "prints the Windows path of a host path",
+      "winpath",
+      "HOSTPATH",
+      "prints the Windows path of a host path",
       "The drive whose host folder holds HOSTPATH most closely gives the path; Z: (the host's\n"
       "root) holds every host path. A relative HOSTPATH is taken from the current folder.\n",
       {.minArgs = 1, .maxArgs = 1},

@@ -1,5 +1,6 @@
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "tools/mkpackage/Commands.h"
@@ -26,7 +27,7 @@ int Run(const cli::Arguments& line) {
     ReadEntry(package, entries[index], [](std::span<const std::uint8_t> bytes) {
       return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
     });
-    if (std::fflush(stdout) != 0) return cli::Fail("standard output", cli::SystemReason(errno));
+    if (std::fflush(stdout) != 0) return cli::Fail("standard output", std::strerror(errno));
     return cli::kExitOk;
   } catch (const PackageFault& fault) {
     std::fflush(stdout);
@@ -38,7 +39,9 @@ int Run(const cli::Arguments& line) {
 
 const cli::Command& CatCommand() {
   static const cli::Command command{
-      "cat", "PACKAGE INDEX", "writes entry INDEX's bytes to standard output",
+      "cat",
+      "PACKAGE INDEX",
+      "writes entry INDEX's bytes to standard output",
       "Writes the bytes setup would place for file entry INDEX (0 is the first) to standard\n"
       "output, decompressing a compressed entry.\n",
       {.minArgs = 2, .maxArgs = 2},

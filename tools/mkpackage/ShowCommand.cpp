@@ -44,7 +44,9 @@ int Run(const cli::Arguments& line) {
 
 const cli::Command& ShowCommand() {
   static const cli::Command command{
-      "show", "PACKAGE [--json]", "prints the package's settings and file list",
+      "show",
+      "PACKAGE [--json]",
+      "prints the package's settings and file list",
       "Reads the package as setup does and prints its file list; with --json, every setting\n"
       "under its own name (texts in UTF-8) and the file list with every entry field.\n",
       {.minArgs = 1, .maxArgs = 1, .flagOptions = {"--json"}},

@@ -1,6 +1,9 @@
 // Both tools answer --help, --version, bad usage and failures in one layout and one form.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
 #include "tests/support/RunProgram.h"
 #include "tests/support/TestMachine.h"
 
@@ -82,16 +85,21 @@ TEST_P(ToolCommandLineTest, BadUsageNamesTheFaultThenTheUsage) {
 }
 
 TEST_P(ToolCommandLineTest, FailureIsToolWhatWhy) {
-  const std::string tool = GetParam();
   const std::string missing = (machine_.Root() / "missing.exe").string();
-  const ProgramResult result =
-      tool == "mkpackage" ? Run({"show", missing}) : Run({"path", "Q:\\missing.exe"});
+  // A failing run of each tool, and its whole message: the system's reason where a system call
+  // failed.
+  const std::map<std::string, std::pair<std::vector<std::string>, std::string>> failures = {
+      {"mkpackage",
+       {{"show", missing}, "mkpackage: " + missing + ": cannot open: No such file or directory\n"}},
+      {"lorvane-machine",
+       {{"path", "Q:\\missing.exe"},
+        "lorvane-machine: Q:\\missing.exe: not an absolute path on a drive of the machine\n"}},
+  };
+  const auto& [args, message] = failures.at(GetParam());
+  const ProgramResult result = Run(args);
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, tool == "mkpackage"
-                            ? "mkpackage: " + missing + ": cannot open: No such file or directory\n"
-                            : "lorvane-machine: Q:\\missing.exe: not an absolute path on a drive "
-                              "of the machine\n");
+  EXPECT_EQ(result.err, message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolCommandLineTest,
