@@ -2,6 +2,7 @@
 // The arguments of one command: its positional arguments and its options. Anything the command
 // does not take is a usage error.
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
