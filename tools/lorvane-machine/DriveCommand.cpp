@@ -10,34 +10,40 @@ namespace {
 std::optional<char> ParseLetter(std::string_view text) {
   if (text.size() == 2 && text[1] == ':') text.remove_suffix(1);
   if (text.size() != 1) return std::nullopt;
-  const char c = text[0] >= 'a' && text[0] <= 'z' ? static_cast<char>(text[0] - 'a' + 'A') : text[0];
+  const char c =
+      text[0] >= 'a' && text[0] <= 'z' ? static_cast<char>(text[0] - 'a' + 'A') : text[0];
   if (c < 'A' || c > 'Z') return std::nullopt;
   return c;
 }
 
-int Run(const std::vector<std::string>& args) {
+int Run(const cli::Arguments& line) {
+  const std::vector<std::string>& args = line.positional;
   const auto letter = ParseLetter(args[0]);
-  if (!letter) return BadInput("\"" + args[0] + "\" is not a drive letter");
+  if (!letter) return cli::Fail(args[0], "not a drive letter");
   std::error_code ec;
   if (!std::filesystem::is_directory(args[1], ec))
-    return BadInput("\"" + args[1] + "\" is not a folder");
+    return cli::Fail(args[1], ec ? ec.message() : "not a folder");
   const auto type = fs::ParseDriveType(args[2]);
-  if (!type) return BadInput("\"" + args[2] + "\" is not a drive type; see --help");
+  if (!type)
+    return cli::Fail(args[2], "not a drive type (fixed, removable, remote, cdrom, ramdisk)");
   const auto folder = std::filesystem::canonical(args[1]);
   fs::Machine::Current().SetDrive(*letter, folder, *type);
   std::cout << *letter << ": " << fs::DriveTypeName(*type) << " " << folder.string() << "\n";
-  return kExitOk;
+  return cli::kExitOk;
 }
 
 }  // namespace
 
-const Command& DriveCommand() {
-  static const Command command{
-      "drive", "LETTER HOSTDIR TYPE", "adds or replaces a drive of the machine",
+const cli::Command& DriveCommand() {
+  static const cli::Command command{
+      "drive",
+      "LETTER HOSTDIR TYPE",
+      "adds or replaces a drive of the machine",
       "LETTER is A to Z (D or D:), HOSTDIR an existing host folder, TYPE one of fixed,\n"
       "removable, remote, cdrom, ramdisk. The drive is saved in the machine's machine.toml;\n"
       "a letter that is not listed there has no drive.\n",
-      3, 3, Run};
+      {.minArgs = 3, .maxArgs = 3},
+      Run};
   return command;
 }
 

@@ -29,7 +29,7 @@ std::vector<std::string> ProfileLinks(const fs::Machine& machine) {
   return links;
 }
 
-int Run(const std::vector<std::string>&) {
+int Run(const cli::Arguments&) {
   for (const std::string& path : ProfileLinks(fs::Machine::Current())) {
     std::cout << text::GbkToUtf8(path) << "\n";
     const auto link = shell::LoadShellLink(path);
@@ -43,18 +43,21 @@ int Run(const std::vector<std::string>&) {
       std::cout << " " << text::GbkToUtf8(*link->arguments);
     std::cout << "\n";
   }
-  return kExitOk;
+  return cli::kExitOk;
 }
 
 }  // namespace
 
-const Command& LinksCommand() {
-  static const Command command{
-      "links", "", "lists the machine's shortcuts and what they start",
+const cli::Command& LinksCommand() {
+  static const cli::Command command{
+      "links",
+      "",
+      "lists the machine's shortcuts and what they start",
       "Every .lnk file of the user profile (desktop, Start menu, Quick Launch), one a line as a\n"
       "Windows path, with the target and arguments it names on the next line. Start one with\n"
       "lorvane-machine open.\n",
-      0, 0, Run};
+      {.minArgs = 0, .maxArgs = 0},
+      Run};
   return command;
 }
 

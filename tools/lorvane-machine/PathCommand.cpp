@@ -7,25 +7,28 @@
 namespace lorvane::machine_tool {
 namespace {
 
-int Run(const std::vector<std::string>& args) {
+int Run(const cli::Arguments& line) {
+  const std::vector<std::string>& args = line.positional;
   const auto gbk = text::TryUtf8ToGbk(args[0]);
-  if (!gbk) return BadInput("\"" + args[0] + "\" has characters that GBK cannot hold");
+  if (!gbk) return cli::Fail(args[0], "has characters that GBK cannot hold");
   const auto host = fs::Machine::Current().HostPath(*gbk);
-  if (!host)
-    return BadInput("\"" + args[0] + "\" is not an absolute path on a drive of the machine");
+  if (!host) return cli::Fail(args[0], "not an absolute path on a drive of the machine");
   std::cout << host->string() << "\n";
-  return kExitOk;
+  return cli::kExitOk;
 }
 
 }  // namespace
 
-const Command& PathCommand() {
-  static const Command command{
-      "path", "WINPATH", "prints the host path of a Windows path",
+const cli::Command& PathCommand() {
+  static const cli::Command command{
+      "path",
+      "WINPATH",
+      "prints the host path of a Windows path",
       "WINPATH is an absolute path with a drive letter, in UTF-8 (C:\\WINDOWS\\system32).\n"
       "Names are matched as Windows does, ignoring the case of ASCII letters; a part that\n"
       "does not exist yet is printed as written.\n",
-      1, 1, Run};
+      {.minArgs = 1, .maxArgs = 1},
+      Run};
   return command;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // "reg": exports and queries the machine's registry.
-#include "tools/lorvane-machine/Command.h"
+#include "tools/cli/Tool.h"
 
 namespace lorvane::machine_tool {
 
-const Command& RegCommand();
+const cli::Command& RegCommand();
 
 }  // namespace lorvane::machine_tool

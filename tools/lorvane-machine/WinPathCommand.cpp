@@ -7,21 +7,25 @@
 namespace lorvane::machine_tool {
 namespace {
 
-int Run(const std::vector<std::string>& args) {
+int Run(const cli::Arguments& line) {
+  const std::vector<std::string>& args = line.positional;
   const auto win = fs::Machine::Current().WinPath(args[0]);
-  if (!win) return BadInput("\"" + args[0] + "\" has no Windows path on this machine");
+  if (!win) return cli::Fail(args[0], "has no Windows path on this machine");
   std::cout << text::GbkToUtf8(*win) << "\n";
-  return kExitOk;
+  return cli::kExitOk;
 }
 
 }  // namespace
 
-const Command& WinPathCommand() {
-  static const Command command{
-      "winpath", "HOSTPATH", "prints the Windows path of a host path",
+const cli::Command& WinPathCommand() {
+  static const cli::Command command{
+      "winpath",
+      "HOSTPATH",
+      "prints the Windows path of a host path",
       "The drive whose host folder holds HOSTPATH most closely gives the path; Z: (the host's\n"
       "root) holds every host path. A relative HOSTPATH is taken from the current folder.\n",
-      1, 1, Run};
+      {.minArgs = 1, .maxArgs = 1},
+      Run};
   return command;
 }
 

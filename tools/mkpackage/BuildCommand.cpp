@@ -1,17 +1,13 @@
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
-#include "tools/mkpackage/CommandLine.h"
 #include "tools/mkpackage/Commands.h"
 #include "tools/mkpackage/ManifestError.h"
 #include "tools/mkpackage/ManifestReader.h"
 #include "tools/mkpackage/PackageBuilder.h"
-#include "tools/mkpackage/Usage.h"
 
 namespace lorvane::mkpackage {
-
 namespace {
 
 // The setup program built beside this one.
@@ -21,35 +17,48 @@ std::filesystem::path DefaultStub() {
   return error ? std::filesystem::path("setup") : self.parent_path() / "setup";
 }
 
-}  // namespace
-
-int RunBuild(std::span<const std::string> args) {
-  const CommandLine line = ParseCommandLine(args, {"-o", "--stub"}, {}, 1);
-  if (line.help) {
-    std::cout << kBuildUsage;
-    return kExitOk;
-  }
-  if (!line.values.contains("-o")) throw UsageError("build needs -o PACKAGE");
+int Run(const cli::Arguments& line) {
+  const std::string* output = line.Value("-o");
+  if (!output) throw cli::UsageError("-o PACKAGE is missing");
   const std::filesystem::path manifest = line.positional[0];
-  const std::filesystem::path output = line.values.at("-o");
-  const bool stubGiven = line.values.contains("--stub");
-  const std::filesystem::path stub = stubGiven ? std::filesystem::path(line.values.at("--stub")) : DefaultStub();
+  const std::string* stubGiven = line.Value("--stub");
+  const std::filesystem::path stub = stubGiven ? std::filesystem::path(*stubGiven) : DefaultStub();
   std::error_code error;
   if (!std::filesystem::is_regular_file(stub, error)) {
-    return Fail(stubGiven ? stub.string() + ": no such stub file"
-                          : "no setup program at " + stub.string() +
-                                "; build setup or name a stub with --stub PATH");
+    if (!stubGiven)
+      return cli::Fail("no setup program at " + stub.string(),
+                       "build setup or name a stub with --stub PATH");
+    return cli::Fail("stub " + stub.string(), error ? error.message() : "not a file");
   }
   try {
-    const BuildSummary summary = BuildPackage(ReadManifest(manifest), stub, output);
-    std::cout << output.string() << ": " << summary.fileCount << " files, "
-              << summary.packageSize << " bytes\n";
-    return kExitOk;
+    const BuildSummary summary = BuildPackage(ReadManifest(manifest), stub, *output);
+    std::cout << *output << ": " << summary.fileCount << " files, " << summary.packageSize
+              << " bytes\n";
+    return cli::kExitOk;
   } catch (const ManifestError& e) {
-    return Fail(manifest.string() + ": " + e.what());
+    return cli::Fail(manifest.string(), e.what());
   } catch (const std::exception& e) {
-    return Fail(output.string() + ": " + e.what());
+    return cli::Fail(*output, e.what());
   }
+}
+
+}  // namespace
+
+const cli::Command& BuildCommand() {
+  static const cli::Command command{
+      "build",
+      "MANIFEST -o PACKAGE [--stub PATH]",
+      "builds a package from a TOML manifest",
+      "Writes PACKAGE: the stub, the pictures, the icon and the files the TOML manifest names,\n"
+      "the scrambled setup script and the trailer. Files marked compressed are stored as HGLZ\n"
+      "streams. Host files are named relative to the manifest. The stub defaults to the setup\n"
+      "program beside mkpackage.\n"
+      "\n"
+      "  -o PACKAGE    the package to write (replaced only when the build succeeds)\n"
+      "  --stub PATH   the setup program to put in front of the payload\n",
+      {.minArgs = 1, .maxArgs = 1, .valueOptions = {"-o", "--stub"}},
+      Run};
+  return command;
 }
 
 }  // namespace lorvane::mkpackage

@@ -1,18 +1,13 @@
 #pragma once
-// The sub-commands of mkpackage. Each takes the arguments after its name and returns the exit
-// status; messages go to standard error.
-#include <span>
-#include <string>
+// The commands of mkpackage, one file each (<Name>Command.cpp) and one line in main.cpp's table.
+#include "tools/cli/Tool.h"
 
 namespace lorvane::mkpackage {
 
-int RunBuild(std::span<const std::string> args);
-int RunShow(std::span<const std::string> args);
-int RunCat(std::span<const std::string> args);
-int RunExtract(std::span<const std::string> args);
-int RunVerify(std::span<const std::string> args);
-
-// Prints "mkpackage: <what>" on standard error and returns kExitBadInput.
-int Fail(const std::string& what);
+const cli::Command& BuildCommand();
+const cli::Command& ShowCommand();
+const cli::Command& CatCommand();
+const cli::Command& ExtractCommand();
+const cli::Command& VerifyCommand();
 
 }  // namespace lorvane::mkpackage

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "tools/mkpackage/CommandLine.h"
+#include "tools/cli/Arguments.h"
 
 namespace lorvane::mkpackage {
 
@@ -12,7 +12,7 @@ inline std::size_t ParseEntryIndex(const std::string& text) {
   std::size_t index = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
   if (text.empty() || error != std::errc() || end != text.data() + text.size())
-    throw UsageError("INDEX must be a whole number from 0, not \"" + text + "\"");
+    throw cli::UsageError("INDEX must be a whole number from 0, not \"" + text + "\"");
   return index;
 }
 

@@ -1,15 +1,15 @@
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <vector>
 
 #include "platform/text/Gbk.h"
-#include "tools/mkpackage/CommandLine.h"
 #include "tools/mkpackage/Commands.h"
 #include "tools/mkpackage/EntryReader.h"
 #include "tools/mkpackage/ExtractPath.h"
 #include "tools/mkpackage/PackageFault.h"
 #include "tools/mkpackage/PackageScript.h"
-#include "tools/mkpackage/Usage.h"
 
 namespace lorvane::mkpackage {
 
@@ -21,14 +21,14 @@ void WriteEntry(PackageFile& package, const setup::FileEntry& entry,
   std::error_code error;
   std::filesystem::create_directories(target.parent_path(), error);
   std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  if (!out) throw PackageFault("cannot create " + target.string());
+  if (!out) throw PackageFault("cannot create " + target.string() + ": " + std::strerror(errno));
   try {
     ReadEntry(package, entry, [&](std::span<const std::uint8_t> bytes) {
       return static_cast<bool>(out.write(reinterpret_cast<const char*>(bytes.data()),
                                          static_cast<std::streamsize>(bytes.size())));
     });
     out.close();
-    if (!out) throw PackageFault("cannot write " + target.string());
+    if (!out) throw PackageFault("cannot write " + target.string() + ": " + std::strerror(errno));
   } catch (const PackageFault&) {
     out.close();
     std::filesystem::remove(target, error);
@@ -56,34 +56,26 @@ int ExtractPictures(PackageFile& package, const setup::SetupSettings& s,
     std::int32_t length, offset;
   };
   int failures = 0;
-  for (const Item& item : {Item{"sidePicture", s.sidePictureLength, s.sidePictureOffset},
-                           Item{"icon", s.iconLength, s.iconOffset},
-                           Item{"backgroundPicture", s.backgroundPictureLength,
-                                s.backgroundPictureOffset},
-                           Item{"splashPicture", s.splashPictureLength, s.splashPictureOffset}}) {
+  for (const Item& item :
+       {Item{"sidePicture", s.sidePictureLength, s.sidePictureOffset},
+        Item{"icon", s.iconLength, s.iconOffset},
+        Item{"backgroundPicture", s.backgroundPictureLength, s.backgroundPictureOffset},
+        Item{"splashPicture", s.splashPictureLength, s.splashPictureOffset}}) {
     if (item.length <= 0) continue;
     setup::FileEntry range;  // a picture is a plain stored range
     range.packageOffset = item.offset;
     range.storedLength = item.length;
-    const auto target =
-        dir / "PICTURES" / (item.name + PictureExtension(package, item.offset));
+    const auto target = dir / "PICTURES" / (item.name + PictureExtension(package, item.offset));
     try {
       WriteEntry(package, range, target);
     } catch (const PackageFault& fault) {
-      failures += Fail(package.Path().string() + ": " + item.name + ": " + fault.what());
+      failures += cli::Fail(package.Path().string() + ": " + item.name, fault.what());
     }
   }
   return failures;
 }
 
-}  // namespace
-
-int RunExtract(std::span<const std::string> args) {
-  const CommandLine line = ParseCommandLine(args, {}, {}, 2);
-  if (line.help) {
-    std::cout << kExtractUsage;
-    return kExitOk;
-  }
+int Run(const cli::Arguments& line) {
   const std::string& path = line.positional[0];
   const std::filesystem::path dir = line.positional[1];
   try {
@@ -92,23 +84,37 @@ int RunExtract(std::span<const std::string> args) {
     int failures = ExtractPictures(package, script.settings, dir);
     const auto entries = script.settings.fileList.Entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      const std::string name = "entry " + std::to_string(i) + " (" +
-                               text::GbkToUtf8(entries[i].name.View()) + ")";
+      const std::string name =
+          "entry " + std::to_string(i) + " (" + text::GbkToUtf8(entries[i].name.View()) + ")";
       const auto relative = ExtractPath(entries[i]);
       if (!relative) {
-        failures += Fail(path + ": " + name + ": unsafe path, not extracted");
+        failures += cli::Fail(path + ": " + name, "unsafe path, not extracted");
         continue;
       }
       try {
         WriteEntry(package, entries[i], dir / *relative);
       } catch (const PackageFault& fault) {
-        failures += Fail(path + ": " + name + ": " + fault.what());
+        failures += cli::Fail(path + ": " + name, fault.what());
       }
     }
-    return failures == 0 ? kExitOk : kExitBadInput;
+    return failures == 0 ? cli::kExitOk : cli::kExitFailed;
   } catch (const PackageFault& fault) {
-    return Fail(path + ": " + fault.what());
+    return cli::Fail(path, fault.what());
   }
+}
+
+}  // namespace
+
+const cli::Command& ExtractCommand() {
+  static const cli::Command command{
+      "extract",
+      "PACKAGE DIR",
+      "writes every entry and picture below DIR",
+      "Writes every file entry below DIR as FOLDER_KIND/subfolder/name (INSTALL_FOLDER,\n"
+      "WINDOWS_FOLDER or SYSTEM_FOLDER), and the pictures and icon below DIR/PICTURES.\n",
+      {.minArgs = 2, .maxArgs = 2},
+      Run};
+  return command;
 }
 
 }  // namespace lorvane::mkpackage

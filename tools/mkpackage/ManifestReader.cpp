@@ -1,5 +1,7 @@
 #include "tools/mkpackage/ManifestReader.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -197,7 +199,7 @@ void ReadFiles(ManifestTable& root, const std::filesystem::path& base, BuildPlan
 
 toml::table ParseToml(const std::filesystem::path& manifestPath) {
   std::ifstream in(manifestPath, std::ios::binary);
-  if (!in) throw ManifestError("", "cannot read the manifest");
+  if (!in) throw ManifestError("", std::string("cannot read: ") + std::strerror(errno));
   try {
     return toml::parse(in, manifestPath.string());
   } catch (const toml::parse_error& error) {

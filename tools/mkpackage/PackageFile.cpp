@@ -1,6 +1,8 @@
 #include "tools/mkpackage/PackageFile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "tools/mkpackage/PackageFault.h"
 
@@ -8,12 +10,13 @@ namespace lorvane::mkpackage {
 
 PackageFile::PackageFile(const std::filesystem::path& path)
     : path_(path), in_(path, std::ios::binary) {
+  // The path is named by whoever reports the fault.
+  if (!in_) throw PackageFault(std::string("cannot open: ") + std::strerror(errno));
   std::error_code error;
-  if (!in_ || !std::filesystem::is_regular_file(path, error))
-    throw PackageFault("cannot open " + path.string());
+  if (!std::filesystem::is_regular_file(path, error)) throw PackageFault("not a regular file");
   in_.seekg(0, std::ios::end);
   size_ = static_cast<std::int64_t>(in_.tellg());
-  if (size_ < 0) throw PackageFault("cannot read " + path.string());
+  if (size_ < 0) throw PackageFault(std::string("cannot read: ") + std::strerror(errno));
 }
 
 std::size_t PackageFile::ReadAt(std::int64_t offset, std::span<std::uint8_t> buffer) {

@@ -1,13 +1,11 @@
 #include <iostream>
 
 #include "platform/text/Gbk.h"
-#include "tools/mkpackage/CommandLine.h"
 #include "tools/mkpackage/Commands.h"
 #include "tools/mkpackage/PackageFault.h"
 #include "tools/mkpackage/PackageScript.h"
 #include "tools/mkpackage/ScriptWords.h"
 #include "tools/mkpackage/SettingsJson.h"
-#include "tools/mkpackage/Usage.h"
 
 namespace lorvane::mkpackage {
 
@@ -26,14 +24,7 @@ void PrintSummary(const setup::SetupSettings& s) {
   }
 }
 
-}  // namespace
-
-int RunShow(std::span<const std::string> args) {
-  const CommandLine line = ParseCommandLine(args, {}, {"--json"}, 1);
-  if (line.help) {
-    std::cout << kShowUsage;
-    return kExitOk;
-  }
+int Run(const cli::Arguments& line) {
   const std::string& path = line.positional[0];
   try {
     PackageFile package(path);
@@ -43,10 +34,24 @@ int RunShow(std::span<const std::string> args) {
     } else {
       PrintSummary(script.settings);
     }
-    return kExitOk;
+    return cli::kExitOk;
   } catch (const PackageFault& fault) {
-    return Fail(path + ": " + fault.what());
+    return cli::Fail(path, fault.what());
   }
+}
+
+}  // namespace
+
+const cli::Command& ShowCommand() {
+  static const cli::Command command{
+      "show",
+      "PACKAGE [--json]",
+      "prints the package's settings and file list",
+      "Reads the package as setup does and prints its file list; with --json, every setting\n"
+      "under its own name (texts in UTF-8) and the file list with every entry field.\n",
+      {.minArgs = 1, .maxArgs = 1, .flagOptions = {"--json"}},
+      Run};
+  return command;
 }
 
 }  // namespace lorvane::mkpackage

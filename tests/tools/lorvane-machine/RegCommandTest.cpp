@@ -94,7 +94,7 @@ TEST_F(RegCommandTest, HelpAndADamagedRegistry) {
            {"--help"}, {"export", "--help"}, {"query", "--help"}}) {
     ProgramResult r = Reg(args);
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_NE(r.out.find("Usage: lorvane-machine reg"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("usage: lorvane-machine reg"), std::string::npos) << r.out;
   }
   test::TestMachine::WriteHostFile(reg.File(), "not a registry\n");
   ProgramResult r = Reg({"export"});

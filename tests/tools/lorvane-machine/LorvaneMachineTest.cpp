@@ -98,7 +98,7 @@ TEST(LorvaneMachine, BadInputAndBadUsage) {
   for (const char* command : {"init", "path", "winpath", "folder", "drive"}) {
     const auto help = RunTool({command, "--help"});
     EXPECT_EQ(help.exitCode, 0) << command;
-    EXPECT_EQ(help.out.rfind(std::string("Usage: lorvane-machine ") + command, 0), 0u) << command;
+    EXPECT_EQ(help.out.rfind(std::string("usage: lorvane-machine ") + command, 0), 0u) << command;
   }
   EXPECT_EQ(RunTool({"--help"}).exitCode, 0);
 }
