@@ -19,7 +19,8 @@ namespace {
 bool TakeExclusively(const std::filesystem::path& host, UniqueFd& held) {
   held = UniqueFd(::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   if (!held.Valid()) return true;
-  const auto locked = FileLock::LockDescriptor(held.Get(), FileLock::Mode::Exclusive, FileLock::kNoWait);
+  const auto locked =
+      FileLock::LockDescriptor(held.Get(), FileLock::Mode::Exclusive, FileLock::kNoWait);
   return locked || Fail(locked.error());
 }
 

@@ -53,8 +53,8 @@ bool PlacedFile::Open() {
   if (!found_) return Fail(kErrorPathNotFound);
   // Nothing there yet: the permissions of a new file, which the resolution's look has told.
   const bool fresh = !targetExists_ && (NewFileMode() & S_IWUSR);
-  auto created = fresh ? ReplacementFile::Create(target_, NewFileMode())
-                       : ReplacementFile::Create(target_);
+  auto created =
+      fresh ? ReplacementFile::Create(target_, NewFileMode()) : ReplacementFile::Create(target_);
   if (!created) return Fail(created.error());
   file_.emplace(std::move(*created));
   // A new file, writable whatever the file it replaces was: its attributes are set below.
@@ -122,19 +122,15 @@ bool PlacedFile::Commit() {
 }
 
 bool PlacedFile::Finish(bool onlyIfAbsent) {
-  const int fd = file_->Fd();
-  if (!WriteStoredInfo(fd, info_) || (readOnly_ && !ClearWriteBits(fd))) {
-    const bool failed = Fail();
+  const auto failed = [&](int error) {
     Discard();
-    return failed;
-  }
+    return Fail(ErrorFromErrno(error));
+  };
+  const int fd = file_->Fd();
+  if (!WriteStoredInfo(fd, info_) || (readOnly_ && !ClearWriteBits(fd))) return failed(errno);
   const auto placed = onlyIfAbsent ? file_->CommitIfAbsent() : file_->Commit(/*flush=*/false);
   if (!placed && onlyIfAbsent && placed.error().error == EEXIST && file_->Valid()) return false;
-  if (!placed) {
-    const bool failed = Fail(placed.error());
-    Discard();
-    return failed;
-  }
+  if (!placed) return failed(placed.error().error);
   // The temporary was never noted: only its name's going and the target's arrival are news
   // for the folder's kept names.
   NoteRenamed(file_->TempPath(), target_);
