@@ -23,9 +23,10 @@ int Lock(int fd, FileLock::Mode mode, FileLock::Wait wait) {
   }
   const auto deadline = std::chrono::steady_clock::now() + wait;
   while (::flock(fd, operation | LOCK_NB) != 0) {
-    if (errno != EWOULDBLOCK && errno != EINTR) return errno;
+    const int error = errno;
+    if (error != EWOULDBLOCK && error != EINTR) return error;
     if (std::chrono::steady_clock::now() >= deadline) return EWOULDBLOCK;
-    if (errno == EWOULDBLOCK) std::this_thread::sleep_for(kPollInterval);
+    if (error == EWOULDBLOCK) std::this_thread::sleep_for(kPollInterval);
   }
   return 0;
 }
