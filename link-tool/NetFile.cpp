@@ -3,15 +3,13 @@
 #include <string>
 
 #include "platform/fs/Machine.h"
-#include "platform/fs/ReplacementFile.h"
+#include "platform/fs/WholeFile.h"
 
 namespace lorvane::link {
 
 bool WriteNetFile(std::string_view ownFolder, std::string_view backPath) {
   const auto host = fs::Machine::Current().HostPath(std::string(ownFolder) + "\\Net");
-  if (!host) return false;
-  fs::ReplacementFile net(*host);
-  return net.Valid() && net.Write(std::string(backPath) + "\r\n") && net.Commit();
+  return host && fs::ReplaceFileContents(*host, std::string(backPath) + "\r\n");
 }
 
 }  // namespace lorvane::link

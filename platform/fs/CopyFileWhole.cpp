@@ -1,12 +1,12 @@
 // CopyFileWhole: a copy that replaces its target whole or leaves it alone.
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <memory>
 
+#include "platform/fs/FileLock.h"
 #include "platform/fs/FileTimes.h"
 #include "platform/fs/Files.h"
 #include "platform/fs/HostStatus.h"
@@ -99,7 +99,9 @@ bool CopyFileWhole(std::string_view source, std::string_view target, std::string
     if (failedPath) *failedPath = std::string(path);
     return Fail(code);
   };
-  auto failOnErrno = [&](std::string_view path) { return failOn(path, ErrorFromErrno(errno)); };
+  auto failOnErrno = [&](std::string_view path, int error = errno) {
+    return failOn(path, ErrorFromErrno(error));
+  };
   const auto sourceHost = ToHostPath(source);
   if (!sourceHost) return failOn(source, LastError());
   const auto targetHost = ToHostPath(target);
@@ -114,7 +116,8 @@ bool CopyFileWhole(std::string_view source, std::string_view target, std::string
   if (::fstat(in.Get(), &sourceStat) != 0 || !S_ISREG(sourceStat.st_mode))
     return failOn(source, kErrorAccessDenied);
   // Shared with every reader, but not with a process that holds it for itself.
-  if (::flock(in.Get(), LOCK_SH | LOCK_NB) != 0) return failOn(source, kErrorSharingViolation);
+  if (!FileLock::LockDescriptor(in.Get(), FileLock::Mode::Shared, FileLock::kNoWait))
+    return failOn(source, kErrorSharingViolation);
 
   struct stat targetStat {};
   const bool replacing = ::stat(targetHost->c_str(), &targetStat) == 0;
@@ -126,19 +129,20 @@ bool CopyFileWhole(std::string_view source, std::string_view target, std::string
     if (sourceStat.st_dev == targetStat.st_dev && sourceStat.st_ino == targetStat.st_ino)
       return failOn(target, kErrorSharingViolation);
   }
-  ReplacementFile out(*targetHost);
-  if (!out.Valid()) return failOnErrno(target);
-  if (!CopyBytes(in.Get(), out.Fd()))
+  auto out = ReplacementFile::Create(*targetHost);
+  if (!out) return failOnErrno(target, out.error().error);
+  if (!CopyBytes(in.Get(), out->Fd()))
     return SourceFailed(in.Get()) ? failOnErrno(source) : failOnErrno(target);
-  if (!CarryOver(out, *from)) return failOnErrno(target);
+  if (!CarryOver(*out, *from)) return failOnErrno(target);
   // A file another process holds open is in use: it is not replaced under it.
   UniqueFd old;
   if (replacing) {
     old = UniqueFd(::open(targetHost->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    if (old.Valid() && ::flock(old.Get(), LOCK_EX | LOCK_NB) != 0)
+    if (old.Valid() &&
+        !FileLock::LockDescriptor(old.Get(), FileLock::Mode::Exclusive, FileLock::kNoWait))
       return failOn(target, kErrorSharingViolation);
   }
-  if (!out.Commit()) return failOnErrno(target);
+  if (const auto placed = out->Commit(); !placed) return failOnErrno(target, placed.error().error);
   return true;
 }
 

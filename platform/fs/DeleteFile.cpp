@@ -1,11 +1,11 @@
 // DeleteFile: refused for folders, read-only files and files that a process holds.
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "platform/fs/FileLock.h"
 #include "platform/fs/Files.h"
 #include "platform/fs/HostStatus.h"
 #include "platform/fs/LastError.h"
@@ -18,9 +18,10 @@ namespace {
 // lock is kept in held until the name is gone, so no one takes the file in between.
 bool TakeExclusively(const std::filesystem::path& host, UniqueFd& held) {
   held = UniqueFd(::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-  if (held.Valid() && ::flock(held.Get(), LOCK_EX | LOCK_NB) != 0)
-    return Fail(errno == EWOULDBLOCK ? kErrorSharingViolation : ErrorFromErrno(errno));
-  return true;
+  if (!held.Valid()) return true;
+  const auto locked =
+      FileLock::LockDescriptor(held.Get(), FileLock::Mode::Exclusive, FileLock::kNoWait);
+  return locked || Fail(locked.error());
 }
 
 bool Unlink(const std::filesystem::path& host) {

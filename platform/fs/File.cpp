@@ -1,5 +1,4 @@
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,9 +6,9 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <thread>
 #include <utility>
 
+#include "platform/fs/FileLock.h"
 #include "platform/fs/Files.h"
 #include "platform/fs/HostStatus.h"
 #include "platform/fs/LastError.h"
@@ -80,16 +79,11 @@ bool WriteDescriptor(int fd, const char* data, std::size_t count) {
 // for them; a file another program keeps locked is refused, as Windows refuses a file opened
 // without sharing, rather than waited on for ever.
 constexpr std::chrono::milliseconds kSharedHoldWait{2000};
-constexpr std::chrono::milliseconds kSharedHoldPoll{5};
 
 bool HoldShared(int fd) {
-  const auto deadline = std::chrono::steady_clock::now() + kSharedHoldWait;
-  while (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
-    if (errno != EWOULDBLOCK && errno != EINTR) return true;  // no locks here: open unheld
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(kSharedHoldPoll);
-  }
-  return true;
+  const auto held = FileLock::LockDescriptor(fd, FileLock::Mode::Shared, kSharedHoldWait);
+  // A file system without locks: the file is opened unheld.
+  return held || held.error().error != EWOULDBLOCK;
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ std::uint32_t ErrorFromErrno(int error) {
 
 bool Fail() { return Fail(ErrorFromErrno(errno)); }
 
+bool Fail(const Failure& failure) { return Fail(ErrorFromErrno(failure.error)); }
+
 bool Fail(std::uint32_t code) {
   SetLastError(code);
   return false;

@@ -2,6 +2,8 @@
 // The thread's last error (Files.h LastError) as the file functions record it.
 #include <cstdint>
 
+#include "platform/base/Result.h"
+
 namespace lorvane::fs {
 
 void SetLastError(std::uint32_t code);
@@ -10,5 +12,7 @@ std::uint32_t ErrorFromErrno(int error);
 // Records errno's Windows code; returns false so that failures read `return Fail();`.
 bool Fail();
 bool Fail(std::uint32_t code);
+// Records the Windows code of a failed step's errno.
+bool Fail(const Failure& failure);
 
 }  // namespace lorvane::fs

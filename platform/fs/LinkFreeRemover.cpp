@@ -4,7 +4,6 @@
 
 #include <fcntl.h>
 #include <linux/openat2.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "platform/fs/FileLock.h"
 #include "platform/fs/HostNames.h"
 #include "platform/fs/HostStatus.h"
 #include "platform/fs/LastError.h"
@@ -195,8 +195,13 @@ LinkFreeRemover::Result LinkFreeRemover::DeleteIn(int folder, const std::string&
   size = static_cast<std::uint64_t>(st.st_size);
   // Every open File and running program of the layer holds a shared lock; the exclusive one is
   // kept until the name is gone. A file we cannot open is deleted as DeleteFile does.
-  const bool free = !held.Valid() || ::flock(held.Get(), LOCK_EX | LOCK_NB) == 0;
-  const int lockError = errno;
+  int lockError = 0;
+  if (held.Valid()) {
+    const auto locked =
+        FileLock::LockDescriptor(held.Get(), FileLock::Mode::Exclusive, FileLock::kNoWait);
+    if (!locked) lockError = locked.error().error;
+  }
+  const bool free = lockError == 0;
   // Read-only is the host write bit: the reset makes the file writable again, for the owner,
   // whether or not the deletion then goes through.
   if (!(st.st_mode & S_IWUSR)) {

@@ -6,7 +6,6 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "platform/fs/ExclusiveLock.h"
 #include "platform/fs/FolderNames.h"
 #include "platform/text/Gbk.h"
 
@@ -62,6 +61,12 @@ std::filesystem::path Machine::DefaultRoot() {
   return data / "lorvane" / "machine";
 }
 
+FileLock Machine::HoldLock() const {
+  auto lock = FileLock::Acquire(LockFile(), FileLock::Mode::Exclusive, FileLock::kWaitForever);
+  if (!lock) throw std::runtime_error(lock.error().reason);
+  return std::move(*lock);
+}
+
 DriveType Machine::GetDriveType(char letter) const {
   auto drive = drives_.find(UpperLetter(letter));
   return drive == drives_.end() ? DriveType::NoRootDir : drive->second.type;
@@ -72,7 +77,7 @@ void Machine::SetDrive(char letter, const std::filesystem::path& hostFolder, Dri
   if (letter < 'A' || letter > 'Z') throw std::runtime_error("a drive letter is A to Z");
   if (type == DriveType::NoRootDir) throw std::runtime_error("a drive needs a type");
   // Other processes may have changed the file since we read it: re-read it under the lock.
-  ExclusiveLock lock(LockFile());
+  const FileLock lock = HoldLock();
   LoadSettings();
   drives_[letter] = Drive{WithoutTrailingSeparator(std::filesystem::absolute(hostFolder)), type};
   SaveSettings();

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fs/FileLock.h"
+
 namespace lorvane::fs {
 
 class FolderNames;
@@ -93,6 +95,8 @@ class Machine {
   std::filesystem::path LockFile() const { return root_ / ".machine.lock"; }
 
  private:
+  // The lock of LockFile, waited for; throws std::runtime_error when it cannot be had.
+  FileLock HoldLock() const;
   void CreateDefaults();
   void CreateProfileFolders() const;
   void LoadSettings();

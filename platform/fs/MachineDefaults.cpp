@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/fs/ExclusiveLock.h"
 #include "platform/fs/Machine.h"
 #include "platform/text/Gbk.h"
 
@@ -42,7 +41,7 @@ void Machine::CreateDefaults() {
   std::filesystem::create_directories(root_);
   // Two processes may start at once: the first creates, the second waits and then finds the
   // settings file, which is written last.
-  ExclusiveLock lock(LockFile());
+  const FileLock lock = HoldLock();
   if (std::filesystem::exists(SettingsFile())) return;
   userName_ = ProfileUserName();
   drives_.clear();

@@ -4,18 +4,30 @@
 //   [drives]
 //   C = { folder = "drives/C", type = "fixed" }   # relative folders lie inside the machine
 //   Z = { folder = "/", type = "fixed" }
-#include <unistd.h>
-
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <toml++/toml.h>
 
+#include <cstring>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/base/Result.h"
 #include "platform/fs/Machine.h"
+#include "platform/fs/WholeFile.h"
 #include "platform/text/Gbk.h"
 
 namespace lorvane::fs {
 namespace {
+
+// The file's content as written: drive folders as stored, not yet placed on the host.
+struct StoredDrive {
+  std::string folder;
+  DriveType type = DriveType::Fixed;
+};
+struct StoredSettings {
+  std::string userName;
+  std::map<char, StoredDrive> drives;
+};
 
 std::runtime_error SettingsError(const std::filesystem::path& file, const std::string& what) {
   return std::runtime_error(file.string() + ": " + what);
@@ -28,18 +40,37 @@ std::optional<char> ParseLetter(std::string_view key) {
   return c;
 }
 
-toml::table ParseFile(const std::filesystem::path& file) {
-  try {
-    return toml::parse_file(file.string());
-  } catch (const toml::parse_error& e) {
-    throw SettingsError(file, std::string(e.description()));
-  }
-}
-
 bool IsPlainName(std::string_view gbk) {
   return !gbk.empty() && gbk != "." && gbk != ".." &&
          text::FindFirst(gbk, '\\') == std::string_view::npos &&
          gbk.find('/') == std::string_view::npos;
+}
+
+Result<StoredSettings> ParseSettings(const std::filesystem::path& file) {
+  toml::table table;
+  try {
+    table = toml::parse_file(file.string());
+  } catch (const toml::parse_error& e) {
+    return Failed(std::string(e.description()));
+  }
+  StoredSettings settings;
+  const auto user = text::TryUtf8ToGbk(table["user"].value_or(std::string("User")));
+  if (!user || !IsPlainName(*user)) return Failed("bad user name");
+  settings.userName = *user;
+  const toml::table* drives = table["drives"].as_table();
+  if (!drives) return settings;
+  for (const auto& [key, node] : *drives) {
+    const auto letter = ParseLetter(key.str());
+    const toml::table* entry = node.as_table();
+    if (!letter || !entry)
+      return Failed("drive \"" + std::string(key.str()) + "\" is not a letter with a table");
+    const auto folder = (*entry)["folder"].value<std::string>();
+    const auto type = ParseDriveType((*entry)["type"].value_or(std::string_view()));
+    if (!folder || folder->empty() || !type)
+      return Failed("drive " + std::string(1, *letter) + " needs a folder and a type");
+    settings.drives[*letter] = StoredDrive{*folder, *type};
+  }
+  return settings;
 }
 
 // A folder inside the machine is stored relative to it, so the machine can be moved.
@@ -49,43 +80,15 @@ std::string StoredFolder(const std::filesystem::path& root, const std::filesyste
   return folder.string();
 }
 
-void WriteAtomically(const std::filesystem::path& file, const std::string& content) {
-  const std::filesystem::path temp = file.string() + ".new-" + std::to_string(::getpid());
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << content;
-    out.flush();
-    if (!out) throw SettingsError(temp, "cannot be written");
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, file, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    throw SettingsError(file, "cannot be replaced");
-  }
-}
-
 }  // namespace
 
 void Machine::LoadSettings() {
-  const toml::table table = ParseFile(SettingsFile());
-  const auto user = text::TryUtf8ToGbk(table["user"].value_or(std::string("User")));
-  if (!user || !IsPlainName(*user)) throw SettingsError(SettingsFile(), "bad user name");
-  userName_ = *user;
+  auto settings = ParseSettings(SettingsFile());
+  if (!settings) throw SettingsError(SettingsFile(), settings.error().reason);
+  userName_ = std::move(settings->userName);
   drives_.clear();
-  const toml::table* drives = table["drives"].as_table();
-  if (!drives) return;
-  for (const auto& [key, node] : *drives) {
-    const auto letter = ParseLetter(key.str());
-    const toml::table* entry = node.as_table();
-    if (!letter || !entry)
-      throw SettingsError(SettingsFile(), "drive \"" + std::string(key.str()) + "\" is not a letter with a table");
-    const auto folder = (*entry)["folder"].value<std::string>();
-    const auto type = ParseDriveType((*entry)["type"].value_or(std::string_view()));
-    if (!folder || folder->empty() || !type)
-      throw SettingsError(SettingsFile(), "drive " + std::string(1, *letter) + " needs a folder and a type");
-    drives_[*letter] = Drive{DriveFolderOnHost(*folder), *type};
-  }
+  for (const auto& [letter, drive] : settings->drives)
+    drives_[letter] = Drive{DriveFolderOnHost(drive.folder), drive.type};
 }
 
 void Machine::SaveSettings() const {
@@ -101,7 +104,9 @@ void Machine::SaveSettings() const {
   out << "# The machine's settings. Drive types: fixed, removable, remote, cdrom, ramdisk;\n"
          "# a folder without a leading / lies inside the machine.\n"
       << table << "\n";
-  WriteAtomically(SettingsFile(), out.str());
+  if (const auto saved = ReplaceFileContents(SettingsFile(), out.str()); !saved)
+    throw SettingsError(SettingsFile(),
+                        std::string("cannot be replaced: ") + std::strerror(saved.error().error));
 }
 
 }  // namespace lorvane::fs

@@ -1,7 +1,7 @@
 // The running program: its Windows path and its hold against deletion.
 #include <fcntl.h>
-#include <sys/file.h>
 
+#include "platform/fs/FileLock.h"
 #include "platform/fs/Files.h"
 #include "platform/text/Gbk.h"
 
@@ -26,7 +26,7 @@ void HoldRunningProgram() {
   // The descriptor stays open, and the shared lock held, until the process ends.
   static const int held = [] {
     const int fd = ::open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) ::flock(fd, LOCK_SH);
+    if (fd >= 0) (void)FileLock::LockDescriptor(fd, FileLock::Mode::Shared, FileLock::kWaitForever);
     return fd;
   }();
   (void)held;

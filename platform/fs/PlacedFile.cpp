@@ -1,12 +1,12 @@
 #include "platform/fs/PlacedFile.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "platform/fs/FileLock.h"
 #include "platform/fs/FileTimes.h"
 #include "platform/fs/HostStatus.h"
 #include "platform/fs/LastError.h"
@@ -20,7 +20,8 @@ namespace {
 bool TargetFree(const std::filesystem::path& target, UniqueFd& fd) {
   fd = UniqueFd(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   if (!fd.Valid()) return true;
-  if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) return Fail(kErrorSharingViolation);
+  if (!FileLock::LockDescriptor(fd.Get(), FileLock::Mode::Exclusive, FileLock::kNoWait))
+    return Fail(kErrorSharingViolation);
   const int probe = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (probe >= 0) {
     ::close(probe);
@@ -52,16 +53,10 @@ bool PlacedFile::Open() {
   if (!found_) return Fail(kErrorPathNotFound);
   // Nothing there yet: the permissions of a new file, which the resolution's look has told.
   const bool fresh = !targetExists_ && (NewFileMode() & S_IWUSR);
-  if (fresh) {
-    file_.emplace(target_, NewFileMode());
-  } else {
-    file_.emplace(target_);
-  }
-  if (!file_->Valid()) {
-    const bool failed = Fail();
-    file_.reset();
-    return failed;
-  }
+  auto created =
+      fresh ? ReplacementFile::Create(target_, NewFileMode()) : ReplacementFile::Create(target_);
+  if (!created) return Fail(created.error());
+  file_.emplace(std::move(*created));
   // A new file, writable whatever the file it replaces was: its attributes are set below.
   struct stat st{};
   if (!fresh && ::fstat(file_->Fd(), &st) == 0 && !(st.st_mode & S_IWUSR))
@@ -74,7 +69,8 @@ bool PlacedFile::Open() {
 
 bool PlacedFile::Write(const void* data, std::size_t count) {
   if (!IsOpen()) return Fail(kErrorAccessDenied);
-  return file_->Write(std::string_view(static_cast<const char*>(data), count)) || Fail();
+  const auto written = file_->Write(std::string_view(static_cast<const char*>(data), count));
+  return written || Fail(written.error());
 }
 
 bool PlacedFile::SetTimes(std::optional<FileTime> creation, std::optional<FileTime> lastWrite) {
@@ -126,15 +122,15 @@ bool PlacedFile::Commit() {
 }
 
 bool PlacedFile::Finish(bool onlyIfAbsent) {
-  const int fd = file_->Fd();
-  bool done = WriteStoredInfo(fd, info_) && (!readOnly_ || ClearWriteBits(fd));
-  if (done) done = onlyIfAbsent ? file_->CommitIfAbsent() : file_->Commit(/*flush=*/false);
-  if (!done && onlyIfAbsent && errno == EEXIST && file_->Valid()) return false;
-  if (!done) {
-    const bool failed = Fail();
+  const auto failed = [&](int error) {
     Discard();
-    return failed;
-  }
+    return Fail(ErrorFromErrno(error));
+  };
+  const int fd = file_->Fd();
+  if (!WriteStoredInfo(fd, info_) || (readOnly_ && !ClearWriteBits(fd))) return failed(errno);
+  const auto placed = onlyIfAbsent ? file_->CommitIfAbsent() : file_->Commit(/*flush=*/false);
+  if (!placed && onlyIfAbsent && placed.error().error == EEXIST && file_->Valid()) return false;
+  if (!placed) return failed(placed.error().error);
   // The temporary was never noted: only its name's going and the target's arrival are news
   // for the folder's kept names.
   NoteRenamed(file_->TempPath(), target_);

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace lorvane::fs {
 
@@ -41,33 +42,35 @@ std::string TemporarySuffix() {
 
 mode_t NewFileMode() { return 0666 & ~CreationMask(); }
 
-ReplacementFile::ReplacementFile(std::filesystem::path target)
-    : ReplacementFile(target, [&] {
-        // The permissions a file written in place would have: the target's own, else the
-        // default.
-        struct stat st {};
-        return ::stat(target.c_str(), &st) == 0 ? st.st_mode & 07777 : NewFileMode();
-      }()) {}
+Result<ReplacementFile> ReplacementFile::Create(std::filesystem::path target) {
+  // The permissions a file written in place would have: the target's own, else the default.
+  struct stat st {};
+  const mode_t mode = ::stat(target.c_str(), &st) == 0 ? st.st_mode & 07777 : NewFileMode();
+  return Create(std::move(target), mode);
+}
 
-ReplacementFile::ReplacementFile(std::filesystem::path target, mode_t mode)
-    : target_(std::move(target)) {
+Result<ReplacementFile> ReplacementFile::Create(std::filesystem::path target, mode_t mode) {
   // A hidden name of its own in the target's folder, so that the rename stays on one file
   // system and never meets another writer's file.
-  const std::string prefix = "." + target_.filename().string() + ".";
-  for (int attempt = 0; attempt < kNameAttempts && !fd_.Valid(); ++attempt) {
-    std::filesystem::path temp = target_;
+  const std::string prefix = "." + target.filename().string() + ".";
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    std::filesystem::path temp = target;
     temp.replace_filename(prefix + TemporarySuffix());
-    fd_ = UniqueFd(::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode & 07777));
-    if (fd_.Valid()) {
-      temp_ = std::move(temp);
-    } else if (errno != EEXIST) {
-      return;
-    }
+    UniqueFd fd(::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode & 07777));
+    if (!fd.Valid() && errno == EEXIST) continue;
+    if (!fd.Valid()) break;
+    // open took the umask's bits away; the permissions asked for are given whole.
+    if ((mode & 07000) || (mode & 0777 & CreationMask())) ::fchmod(fd.Get(), mode & 07777);
+    return ReplacementFile(std::move(target), std::move(temp), std::move(fd));
   }
-  if (!fd_.Valid()) return;
-  // open took the umask's bits away; the permissions asked for are given whole.
-  if ((mode & 07000) || (mode & 0777 & CreationMask())) ::fchmod(fd_.Get(), mode & 07777);
+  return FailedErrno("cannot create a file beside " + target.string());
 }
+
+ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
+    : target_(std::move(other.target_)),
+      temp_(std::exchange(other.temp_, {})),
+      fd_(std::move(other.fd_)),
+      committed_(other.committed_) {}
 
 ReplacementFile::~ReplacementFile() {
   if (!committed_ && !temp_.empty()) {
@@ -77,41 +80,48 @@ ReplacementFile::~ReplacementFile() {
   }
 }
 
-bool ReplacementFile::Write(std::string_view bytes) {
+Result<void> ReplacementFile::Write(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd_.Get(), bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) {
-      errno = EIO;
-      return false;
-    }
+    if (n == 0) errno = EIO;
+    if (n <= 0) return FailedErrno("cannot write " + temp_.string());
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-  return true;
+  return {};
 }
 
-bool ReplacementFile::Commit(bool flush) {
-  if (!fd_.Valid() || (flush && ::fsync(fd_.Get()) != 0)) return false;
-  const int fd = fd_.Release();
-  if (::close(fd) != 0) return false;
-  if (std::rename(temp_.c_str(), target_.c_str()) != 0) return false;
+Result<void> ReplacementFile::Commit(bool flush) {
+  const auto failed = [&] { return FailedErrno("cannot replace " + target_.string()); };
+  if (!fd_.Valid()) {
+    errno = EBADF;
+    return failed();
+  }
+  if (flush && ::fsync(fd_.Get()) != 0) return failed();
+  if (::close(fd_.Release()) != 0) return failed();
+  if (std::rename(temp_.c_str(), target_.c_str()) != 0) return failed();
   committed_ = true;
-  if (!flush) return true;
+  if (!flush) return {};
   const std::filesystem::path folder = target_.parent_path();
-  return SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
+  if (!SyncFolder(folder.empty() ? std::filesystem::path(".") : folder)) return failed();
+  return {};
 }
 
-bool ReplacementFile::CommitIfAbsent() {
-  if (!fd_.Valid()) return false;
+Result<void> ReplacementFile::CommitIfAbsent() {
+  const auto failed = [&] { return FailedErrno("cannot place " + target_.string()); };
+  if (!fd_.Valid()) {
+    errno = EBADF;
+    return failed();
+  }
   if (::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) != 0) {
     // A file system that cannot rename so leaves it to the caller's checks, as if something
     // stood there.
     if (errno == EINVAL) errno = EEXIST;
-    return false;
+    return failed();
   }
   committed_ = true;
-  return ::close(fd_.Release()) == 0;
+  if (::close(fd_.Release()) != 0) return failed();
+  return {};
 }
 
 }  // namespace lorvane::fs

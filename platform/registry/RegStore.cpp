@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <system_error>
 
-#include "platform/registry/AtomicFile.h"
+#include "platform/fs/FileLock.h"
+#include "platform/fs/WholeFile.h"
 #include "platform/registry/DefaultRegistry.h"
-#include "platform/registry/FileLock.h"
 #include "platform/registry/RegNames.h"
 #include "platform/registry/RegTextReader.h"
 #include "platform/registry/RegTextWriter.h"
@@ -21,18 +21,28 @@ std::filesystem::path RegStore::LockFile() const {
   return lock;
 }
 
+Result<fs::FileLock> RegStore::Lock(fs::FileLock::Mode mode) const {
+  auto lock = fs::FileLock::Acquire(LockFile(), mode, lockTimeout_);
+  if (!lock && lock.error().error == EWOULDBLOCK)
+    return Failed("the registry is locked by another process (" + LockFile().string() + ")",
+                  EWOULDBLOCK);
+  return lock;
+}
+
 bool RegStore::Load(RegTree& tree, bool& missing) {
-  std::string bytes;
-  ReadStatus status = ReadWholeFile(file_, kMaxFileBytes, bytes, error_);
-  missing = status == ReadStatus::Missing;
+  const auto bytes = fs::ReadWholeFile(file_, kMaxFileBytes);
+  missing = !bytes && bytes.error().error == ENOENT;
   if (missing) {
     tree = DefaultRegistry();
     return true;
   }
-  if (status != ReadStatus::Ok) return false;
+  if (!bytes) {
+    error_ = bytes.error().reason;
+    return false;
+  }
   RegTree loaded;
   std::string fault;
-  if (!RegTextReader::Read(bytes, loaded, fault)) {
+  if (!RegTextReader::Read(*bytes, loaded, fault)) {
     error_ = "the registry file " + file_.string() + " is damaged: " + fault;
     failure_ = Failure::Damaged;
     return false;
@@ -47,8 +57,11 @@ bool RegStore::Save(const RegTree& tree) {
     error_ = "the registry would grow beyond its size limit";
     return false;
   }
-  if (ReplaceFileAtomically(file_, text, error_)) return true;
-  if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG) failure_ = Failure::DiskFull;
+  const auto replaced = fs::ReplaceFileContents(file_, text);
+  if (replaced) return true;
+  error_ = replaced.error().reason;
+  const int error = replaced.error().error;
+  if (error == ENOSPC || error == EDQUOT || error == EFBIG) failure_ = Failure::DiskFull;
   return false;
 }
 
@@ -62,8 +75,11 @@ bool RegStore::Read(const std::function<void(const RegTree&)>& look) {
   error_.clear();
   failure_ = Failure::Other;
   if (!CreateIfMissing()) return false;
-  auto lock = FileLock::Acquire(LockFile(), FileLock::Mode::Shared, lockTimeout_, error_);
-  if (!lock) return false;
+  const auto lock = Lock(fs::FileLock::Mode::Shared);
+  if (!lock) {
+    error_ = lock.error().reason;
+    return false;
+  }
   RegTree tree;
   bool missing = false;
   if (!Load(tree, missing)) return false;
@@ -76,8 +92,11 @@ bool RegStore::Modify(const std::function<Edit(RegTree&)>& change) {
   failure_ = Failure::Other;
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
-  auto lock = FileLock::Acquire(LockFile(), FileLock::Mode::Exclusive, lockTimeout_, error_);
-  if (!lock) return false;
+  const auto lock = Lock(fs::FileLock::Mode::Exclusive);
+  if (!lock) {
+    error_ = lock.error().reason;
+    return false;
+  }
   RegTree tree;
   bool missing = false;
   if (!Load(tree, missing)) return false;

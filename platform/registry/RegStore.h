@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/base/Result.h"
+#include "platform/fs/FileLock.h"
 #include "platform/registry/RegTree.h"
 
 namespace lorvane::registry {
@@ -43,6 +45,8 @@ class RegStore {
   bool Save(const RegTree& tree);
   bool CreateIfMissing();
   std::filesystem::path LockFile() const;
+  // The lock of the registry file, waited for up to the store's timeout.
+  Result<fs::FileLock> Lock(fs::FileLock::Mode mode) const;
 
   std::filesystem::path file_;
   std::chrono::milliseconds lockTimeout_;

@@ -3,10 +3,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <system_error>
+
+#include "platform/fs/WholeFile.h"
 
 namespace lorvane::ui {
 
@@ -47,26 +48,8 @@ constexpr std::string_view kFontConfig = R"(<?xml version="1.0"?>
 )";
 
 bool SameContent(const std::filesystem::path& path, std::string_view text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str() == text;
-}
-
-// Written beside and renamed, so that programs starting at the same time never read half a
-// file.
-bool WriteAtomically(const std::filesystem::path& path, std::string_view text) {
-  std::filesystem::path temp = path;
-  temp += "." + std::to_string(getpid()) + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out.write(text.data(), static_cast<std::streamsize>(text.size()))) return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) std::filesystem::remove(temp, ec);
-  return !ec;
+  const auto bytes = fs::ReadWholeFile(path, text.size());
+  return bytes && *bytes == text;
 }
 
 }  // namespace
@@ -78,11 +61,12 @@ std::filesystem::path InstallFontConfig() {
   std::error_code ec;
   std::filesystem::path folder = std::filesystem::temp_directory_path(ec);
   if (ec) folder = "/tmp";
-  auto hash = std::hash<std::string_view>{}(kFontConfig) & 0xFFFFFFFFu;
+  auto hash = std::hash<std::string_view>{}(kFontConfig)&0xFFFFFFFFu;
   std::ostringstream name;
   name << "lorvane-fonts-" << getuid() << "-" << std::hex << hash << ".conf";
   std::filesystem::path path = folder / name.str();
-  if (!SameContent(path, kFontConfig) && !WriteAtomically(path, kFontConfig)) return {};
+  // Replaced whole, so that programs starting at the same time never read half a file.
+  if (!SameContent(path, kFontConfig) && !fs::ReplaceFileContents(path, kFontConfig)) return {};
   setenv("FONTCONFIG_FILE", path.c_str(), 1);
   return path;
 }

@@ -1,34 +1,43 @@
 #include "tools/mkpackage/OutputFile.h"
 
-#include <unistd.h>
+#include <fcntl.h>
 
+#include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace lorvane::mkpackage {
+namespace {
 
-OutputFile::OutputFile(std::filesystem::path target)
-    : target_(std::move(target)),
-      temp_(target_.string() + ".part" + std::to_string(getpid())),
-      out_(temp_, std::ios::binary | std::ios::trunc) {
-  if (!out_) throw std::runtime_error("cannot create " + temp_.string());
+std::runtime_error CannotCreate(const std::filesystem::path& target, int error) {
+  return std::runtime_error("cannot create " + target.string() + ": " + std::strerror(error));
 }
 
-OutputFile::~OutputFile() {
-  if (committed_) return;
-  out_.close();
-  std::error_code ignored;
-  std::filesystem::remove(temp_, ignored);
+fs::ReplacementFile Create(const std::filesystem::path& target) {
+  // A new package's permissions are a new file's; the builder gives it the stub's.
+  auto file = fs::ReplacementFile::Create(target, fs::NewFileMode());
+  if (!file) throw CannotCreate(target, file.error().error);
+  return std::move(*file);
+}
+
+}  // namespace
+
+OutputFile::OutputFile(const std::filesystem::path& target)
+    : target_(target),
+      file_(Create(target)),
+      buffer_(::fcntl(file_.Fd(), F_DUPFD_CLOEXEC, 0), std::ios::out | std::ios::binary),
+      out_(&buffer_) {
+  if (!buffer_.is_open()) throw CannotCreate(target_, errno);
 }
 
 std::int64_t OutputFile::Position() { return static_cast<std::int64_t>(out_.tellp()); }
 
 void OutputFile::Commit() {
-  out_.close();
-  if (!out_) throw std::runtime_error("cannot write " + temp_.string());
-  std::error_code error;
-  std::filesystem::rename(temp_, target_, error);
-  if (error) throw std::runtime_error("cannot create " + target_.string() + ": " + error.message());
-  committed_ = true;
+  out_.flush();
+  if (!out_ || !buffer_.close())
+    throw std::runtime_error("cannot write " + file_.TempPath().string());
+  if (const auto placed = file_.Commit(); !placed)
+    throw CannotCreate(target_, placed.error().error);
 }
 
 }  // namespace lorvane::mkpackage

@@ -1,30 +1,35 @@
 #pragma once
-// The package being written: a temporary file beside the target that becomes the target only
-// when Commit succeeds, so a failed build never leaves a half-written package behind.
+// The package being written: a replacement file beside the target that becomes the target,
+// flushed to disk, only when Commit succeeds, so a failed build never leaves a half-written
+// package behind.
 #include <cstdint>
+#include <ext/stdio_filebuf.h>
 #include <filesystem>
-#include <fstream>
+#include <ostream>
+
+#include "platform/fs/ReplacementFile.h"
 
 namespace lorvane::mkpackage {
 
 class OutputFile {
  public:
   // Throws std::runtime_error when the file cannot be created.
-  explicit OutputFile(std::filesystem::path target);
-  ~OutputFile();
+  explicit OutputFile(const std::filesystem::path& target);
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  std::ofstream& Stream() { return out_; }
+  std::ostream& Stream() { return out_; }
   std::int64_t Position();
-  // Closes the file and moves it to the target; throws on failure.
+  // Finishes the file and puts it in the target's place; throws on failure.
   void Commit();
 
  private:
   std::filesystem::path target_;
-  std::filesystem::path temp_;
-  std::ofstream out_;
-  bool committed_ = false;
+  fs::ReplacementFile file_;
+  // A seekable stream on a duplicate of the file's descriptor (the package's header is
+  // written back once its length is known).
+  __gnu_cxx::stdio_filebuf<char> buffer_;
+  std::ostream out_;
 };
 
 }  // namespace lorvane::mkpackage

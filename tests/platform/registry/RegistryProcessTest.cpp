@@ -11,7 +11,7 @@
 #include <functional>
 #include <thread>
 
-#include "platform/registry/FileLock.h"
+#include "platform/fs/FileLock.h"
 #include "platform/registry/Registry.h"
 #include "tests/support/TestMachine.h"
 
@@ -19,6 +19,7 @@ namespace lorvane::registry {
 namespace {
 
 using namespace std::chrono_literals;
+using fs::FileLock;
 using test::TestMachine;
 
 const std::string kKey = "Software\\Shared";
@@ -69,8 +70,7 @@ class LockHolder {
   LockHolder(const Registry& reg, FileLock::Mode mode) {
     Signal locked;
     pid_ = Spawn([&] {
-      std::string error;
-      auto lock = FileLock::Acquire(LockFileOf(reg), mode, 1s, error);
+      auto lock = FileLock::Acquire(LockFileOf(reg), mode, 1s);
       if (!lock) return false;
       locked.Send();
       pause();  // until killed
@@ -129,8 +129,7 @@ TEST_F(RegistryProcessTest, AWriterWaitsForAnotherProcessesLock) {
   const auto released = machine.Root() / "released";
   Signal locked;
   pid_t holder = Spawn([&] {
-    std::string error;
-    auto lock = FileLock::Acquire(LockFileOf(reg), FileLock::Mode::Exclusive, 1s, error);
+    auto lock = FileLock::Acquire(LockFileOf(reg), FileLock::Mode::Exclusive, 1s);
     if (!lock) return false;
     locked.Send();
     std::this_thread::sleep_for(300ms);
