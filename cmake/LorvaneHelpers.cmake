@@ -23,7 +23,10 @@ function(lorvane_add_subfolders)
   endif()
   set(parents "")
   foreach(folder IN LISTS folders)
-    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+    if(NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${folder}: listed in "
+        "lorvane_add_subfolders but does not exist")
+    elseif(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
       message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${folder}: listed in "
         "lorvane_add_subfolders but has no CMakeLists.txt")
     endif()
