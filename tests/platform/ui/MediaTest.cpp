@@ -136,8 +136,13 @@ TEST_F(Media, DialogFontsMapToDebianFaces) {
 }
 
 TEST_F(Media, FontsFromLogFontValues) {
-  LogFont lf{.lfHeight = -24, .lfWeight = 700, .lfItalic = 1, .lfUnderline = 1, .lfStrikeOut = 1,
-             .lfCharSet = 134, .lfFaceName = FixedText<32>(Sys("楷体_GB2312"))};
+  LogFont lf{.lfHeight = -24,
+             .lfWeight = 700,
+             .lfItalic = 1,
+             .lfUnderline = 1,
+             .lfStrikeOut = 1,
+             .lfCharSet = 134,
+             .lfFaceName = FixedText<32>(Sys("楷体_GB2312"))};
   QFont font = Font::FromLogFont(lf).ToQFont();
   EXPECT_EQ(font.pixelSize(), 24);
   EXPECT_TRUE(font.italic());

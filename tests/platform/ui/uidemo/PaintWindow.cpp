@@ -68,7 +68,9 @@ void PaintWindow::OnTimer(unsigned id) {
 void PaintWindow::OnPaint(Painter& painter) {
   painter.FillRect(Rect::FromSize(0, 0, 20, 20), Rgb(255, 0, 0));
   painter.DrawPicture(picture_, Rect::FromSize(20, 0, 40, 20));
-  const lorvane::LogFont bold{.lfHeight = -16, .lfWeight = 700, .lfCharSet = 134,
+  const lorvane::LogFont bold{.lfHeight = -16,
+                              .lfWeight = 700,
+                              .lfCharSet = 134,
                               .lfFaceName = lorvane::FixedText<32>(lorvane::text::Sys("宋体"))};
   painter.SetFont(Font::FromLogFont(bold));
   painter.SetTextColor(Rgb(0, 0, 255));
