@@ -13,17 +13,39 @@ endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/LorvaneResources.cmake)
 
-# lorvane_add_subfolders([FOLDER...]) adds each listed subfolder that has a CMakeLists.txt, in the
-# order given; without a list, every such subfolder in name order. A folder joins the build once
-# it has its CMakeLists.txt.
+# lorvane_add_subfolders(FOLDER...) adds the listed subfolders in the order given. A listed
+# folder without a CMakeLists.txt, and a folder with one beside the listed ones that the list
+# leaves out, stop the configuration: no part of the tree is left out of the build unnoticed.
 function(lorvane_add_subfolders)
   set(folders ${ARGN})
   if(NOT folders)
-    file(GLOB folders LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    message(FATAL_ERROR "lorvane_add_subfolders in ${CMAKE_CURRENT_SOURCE_DIR}: no folders listed")
   endif()
+  set(parents "")
   foreach(folder IN LISTS folders)
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
-      add_subdirectory(${folder})
+    if(NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${folder}: listed in "
+        "lorvane_add_subfolders but does not exist")
+    elseif(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${folder}: listed in "
+        "lorvane_add_subfolders but has no CMakeLists.txt")
     endif()
+    # Every folder beside it with a CMakeLists.txt must be listed too (checked below).
+    get_filename_component(parent ${CMAKE_CURRENT_SOURCE_DIR}/${folder} DIRECTORY)
+    list(APPEND parents ${parent})
+  endforeach()
+  list(REMOVE_DUPLICATES parents)
+  foreach(parent IN LISTS parents)
+    file(GLOB built RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${parent}/*/CMakeLists.txt)
+    foreach(file IN LISTS built)
+      get_filename_component(folder ${file} DIRECTORY)
+      if(NOT folder IN_LIST folders)
+        message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${folder} has a CMakeLists.txt but is "
+          "not listed in lorvane_add_subfolders")
+      endif()
+    endforeach()
+  endforeach()
+  foreach(folder IN LISTS folders)
+    add_subdirectory(${folder})
   endforeach()
 endfunction()

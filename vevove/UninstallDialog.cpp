@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "common/FileErrorBox.h"
+#include "platform/ui/FileErrorBox.h"
 #include "common/FileRange.h"
 #include "common/IconFromBytes.h"
 #include "platform/ui/MessageBox.h"
@@ -159,7 +159,7 @@ void UninstallDialog::ShowMessage(std::string_view caption, std::string_view tex
 }
 
 void UninstallDialog::ShowFileError(const fs::FileException& error) {
-  ShowFileErrorBox(this, error);
+  ui::ShowFileErrorBox(this, error);
 }
 
 void UninstallDialog::Wait(std::uint32_t milliseconds) {

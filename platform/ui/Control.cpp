@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "platform/shell/Resources.h"
+#include "platform/res/Resources.h"
 #include "platform/ui/AnimationWidget.h"
 #include "platform/ui/DriveListWidget.h"
 #include "platform/ui/FolderListWidget.h"
@@ -212,7 +212,7 @@ int Control::GetPos() const {
 
 bool Control::Open(std::uint32_t resourceId) {
   auto* clip = dynamic_cast<AnimationWidget*>(Widget());
-  return clip && clip->Open(shell::LoadResourceBytes(resourceId, "AVI"));
+  return clip && clip->Open(res::LoadResourceBytes(resourceId, "AVI"));
 }
 
 bool Control::Play(int from, int to, int repeat) {

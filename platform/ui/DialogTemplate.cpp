@@ -1,6 +1,6 @@
 #include "platform/ui/DialogTemplate.h"
 
-#include "platform/shell/Resources.h"
+#include "platform/res/Resources.h"
 #include "platform/ui/TemplateParser.h"
 
 namespace lorvane::ui {
@@ -16,7 +16,7 @@ TemplateParseResult ParseDialogTemplate(std::string_view text) {
 }
 
 TemplateParseResult LoadDialogTemplate(std::uint32_t id) {
-  auto bytes = shell::LoadResourceBytes(id, "DIALOG");
+  auto bytes = res::LoadResourceBytes(id, "DIALOG");
   if (bytes.empty()) return {std::nullopt, "dialog template " + std::to_string(id) + " is missing"};
   std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   TemplateParseResult result = ParseDialogTemplate(text);

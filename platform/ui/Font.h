@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/FontSpec.h"
+#include "platform/ui/LogFont.h"
 
 class QFont;
 

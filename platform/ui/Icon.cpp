@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/shell/Resources.h"
+#include "platform/res/Resources.h"
 
 namespace lorvane::ui {
 
@@ -46,7 +46,7 @@ Icon Icon::FromBytes(std::span<const std::uint8_t> bytes) {
   return icon;
 }
 
-Icon Icon::FromResource(std::uint32_t id) { return FromBytes(shell::LoadResourceBytes(id, "ICON")); }
+Icon Icon::FromResource(std::uint32_t id) { return FromBytes(res::LoadResourceBytes(id, "ICON")); }
 
 bool Icon::IsNull() const { return images_.empty(); }
 

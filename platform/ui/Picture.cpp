@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QImageReader>
 
-#include "platform/shell/Resources.h"
+#include "platform/res/Resources.h"
 
 namespace lorvane::ui {
 
@@ -48,7 +48,7 @@ bool Picture::LoadFromBytes(std::span<const std::uint8_t> bytes) {
 }
 
 bool Picture::LoadFromResource(std::uint32_t id, const char* type) {
-  return LoadFromBytes(shell::LoadResourceBytes(id, type));
+  return LoadFromBytes(res::LoadResourceBytes(id, type));
 }
 
 void Picture::Clear() { image_.reset(); }

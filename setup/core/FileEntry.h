@@ -2,7 +2,7 @@
 // One installed file as the setup script describes it.
 #include <cstdint>
 
-#include "common/FixedText.h"
+#include "platform/text/FixedText.h"
 
 namespace lorvane::setup {
 

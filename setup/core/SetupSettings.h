@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/FixedText.h"
+#include "platform/text/FixedText.h"
 #include "setup/core/FileList.h"
 
 namespace lorvane::setup {

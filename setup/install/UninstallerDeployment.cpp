@@ -13,7 +13,7 @@
 #include "platform/fs/LastError.h"
 #include "platform/fs/PlacedFile.h"
 #include "platform/shell/Execute.h"
-#include "platform/shell/Resources.h"
+#include "platform/res/Resources.h"
 #include "setup/install/UninstallerBlock.h"
 
 namespace lorvane::setup {
@@ -55,7 +55,7 @@ void RunSetupBat(const InstallContext& context) {
 
 bool WriteUninstaller(const InstallContext& context) {
   const std::string path = context.folders.install + "vevove.exe";
-  const auto image = shell::LoadResourceBytes(kUninstallerResourceId, kUninstallerResourceType);
+  const auto image = res::LoadResourceBytes(kUninstallerResourceId, kUninstallerResourceType);
   if (image.empty()) return fs::Fail(fs::kErrorFileNotFound);  // nothing to write it from
   fs::PlacedFile file;
   if (!file.Open(path) || !file.Write(image.data(), image.size())) return false;

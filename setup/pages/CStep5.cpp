@@ -1,6 +1,6 @@
 #include "setup/pages/CStep5.h"
 
-#include "common/FileErrorBox.h"
+#include "platform/ui/FileErrorBox.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
 #include "setup/pages/FinishBoxes.h"
@@ -74,6 +74,6 @@ void CStep5::ShowMessage(std::string_view caption, std::string_view text) {
   ui::MessageBox(this, text, caption, ui::MB_OK);
 }
 
-void CStep5::ShowFileError(const fs::FileException& error) { ShowFileErrorBox(this, error); }
+void CStep5::ShowFileError(const fs::FileException& error) { ui::ShowFileErrorBox(this, error); }
 
 }  // namespace lorvane::setup

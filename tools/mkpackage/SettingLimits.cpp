@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "setup/pages/PageShared.h"
+#include "setup/core/LabelLimits.h"
 #include "tools/mkpackage/InterfaceTextNames.h"
 
 namespace lorvane::mkpackage {

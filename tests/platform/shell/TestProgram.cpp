@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/shell/Resources.h"
+#include "platform/res/Resources.h"
 
 int main(int argc, char** argv) {
   if (argc >= 3 && std::string(argv[1]) == "record") {
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 4 && std::string(argv[1]) == "resource") {
-    auto bytes = lorvane::shell::LoadResourceBytes(argv[2], static_cast<std::uint32_t>(std::atoi(argv[3])));
+    auto bytes = lorvane::res::LoadResourceBytes(argv[2], static_cast<std::uint32_t>(std::atoi(argv[3])));
     std::printf("%zu\n", bytes.size());
     return 0;
   }

@@ -10,13 +10,13 @@
 #include <limits>
 #include <vector>
 
-#include "common/FontSpec.h"
 #include "platform/text/Gbk.h"
 #include "platform/ui/AnimationWidget.h"
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/FontConfig.h"
 #include "platform/ui/Icon.h"
+#include "platform/ui/LogFont.h"
 #include "platform/ui/Picture.h"
 #include "tests/platform/ui/UiAppFixture.h"
 
@@ -136,7 +136,13 @@ TEST_F(Media, DialogFontsMapToDebianFaces) {
 }
 
 TEST_F(Media, FontsFromLogFontValues) {
-  LogFont lf = ParseFontSpec(Sys("134:0:0:楷体_GB2312:-24:1:0:0:0:0:1:1:700:0"));
+  LogFont lf{.lfHeight = -24,
+             .lfWeight = 700,
+             .lfItalic = 1,
+             .lfUnderline = 1,
+             .lfStrikeOut = 1,
+             .lfCharSet = 134,
+             .lfFaceName = FixedText<32>(Sys("楷体_GB2312"))};
   QFont font = Font::FromLogFont(lf).ToQFont();
   EXPECT_EQ(font.pixelSize(), 24);
   EXPECT_TRUE(font.italic());

@@ -9,7 +9,7 @@
 #include "common/Keys.h"
 #include "common/Scrambler.h"
 #include "platform/fs/Files.h"
-#include "platform/shell/Resources.h"
+#include "platform/res/Resources.h"
 #include "platform/text/Gbk.h"
 #include "tests/setup/e2e/E2eFixture.h"
 #include "tests/support/FeatureInstall.h"
@@ -45,7 +45,7 @@ class InstallTest : public E2eFixture {
 
   // vevove.exe: the embedded image, the pictures, the scrambled block and the trailer.
   void CheckUninstaller() {
-    const auto image = shell::LoadResourceBytes(138, "EXE");
+    const auto image = res::LoadResourceBytes(138, "EXE");
     ASSERT_FALSE(image.empty());
     const std::string bytes = Read(App("vevove.exe"));
     ASSERT_GT(bytes.size(), image.size());

@@ -10,7 +10,7 @@
 #include "common/Keys.h"
 #include "common/Scrambler.h"
 #include "platform/fs/Files.h"
-#include "platform/shell/Resources.h"
+#include "platform/res/Resources.h"
 #include "platform/text/Gbk.h"
 #include "tests/setup/engine/EngineFixture.h"
 #include "tests/support/FeatureInstall.h"
@@ -61,7 +61,7 @@ class EngineTest : public EngineFixture {
 
   // vevove.exe: the embedded image, the side picture, the icon, the scrambled block, the trailer.
   void CheckUninstaller() {
-    const auto image = shell::LoadResourceBytes(138, "EXE");
+    const auto image = res::LoadResourceBytes(138, "EXE");
     ASSERT_FALSE(image.empty());
     const std::string bytes = Read(App("vevove.exe"));
     const std::string picture = Source("pictures/side.png"), icon = Source("pictures/lorvane.ico");

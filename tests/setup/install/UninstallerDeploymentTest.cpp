@@ -11,7 +11,7 @@
 #include "common/PathFolders.h"
 #include "common/ScriptBlock.h"
 #include "platform/fs/Files.h"
-#include "platform/shell/Resources.h"
+#include "platform/res/Resources.h"
 #include "platform/text/Gbk.h"
 #include "tests/setup/support/OkQuestioner.h"
 #include "tests/support/TestMachine.h"
@@ -23,7 +23,7 @@ using text::Sys;
 
 // What the test binary carries as resource "EXE" 138.
 std::string ImageBytes() {
-  const auto image = shell::LoadResourceBytes(kUninstallerResourceId, kUninstallerResourceType);
+  const auto image = res::LoadResourceBytes(kUninstallerResourceId, kUninstallerResourceType);
   return std::string(image.begin(), image.end());
 }
 

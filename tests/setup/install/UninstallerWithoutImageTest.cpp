@@ -3,7 +3,7 @@
 
 #include "common/PathFolders.h"
 #include "platform/fs/Files.h"
-#include "platform/shell/Resources.h"
+#include "platform/res/Resources.h"
 #include "setup/install/UninstallerDeployment.h"
 #include "tests/setup/support/OkQuestioner.h"
 #include "tests/support/TestMachine.h"
@@ -12,7 +12,7 @@ namespace lorvane::setup {
 namespace {
 
 TEST(WriteUninstallerWithoutImageTest, FailsAndLeavesTheOldFile) {
-  ASSERT_TRUE(shell::LoadResourceBytes(kUninstallerResourceId, kUninstallerResourceType).empty());
+  ASSERT_TRUE(res::LoadResourceBytes(kUninstallerResourceId, kUninstallerResourceType).empty());
   test::TestMachine machine;
   const std::string install = "C:\\Program Files\\Demo\\";
   CreatePathFolders(install);

@@ -4,10 +4,10 @@
 #include <iostream>
 #include <thread>
 
-#include "common/FontSpec.h"
 #include "platform/text/Gbk.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Icon.h"
+#include "platform/ui/LogFont.h"
 #include "platform/ui/Painter.h"
 
 namespace uidemo {
@@ -68,7 +68,11 @@ void PaintWindow::OnTimer(unsigned id) {
 void PaintWindow::OnPaint(Painter& painter) {
   painter.FillRect(Rect::FromSize(0, 0, 20, 20), Rgb(255, 0, 0));
   painter.DrawPicture(picture_, Rect::FromSize(20, 0, 40, 20));
-  painter.SetFont(Font::FromLogFont(lorvane::ParseFontSpec(lorvane::text::Sys("134:0:0:宋体:-16:0:0:0:0:0:0:0:700:0"))));
+  const lorvane::LogFont bold{.lfHeight = -16,
+                              .lfWeight = 700,
+                              .lfCharSet = 134,
+                              .lfFaceName = lorvane::FixedText<32>(lorvane::text::Sys("宋体"))};
+  painter.SetFont(Font::FromLogFont(bold));
   painter.SetTextColor(Rgb(0, 0, 255));
   painter.TextOut(5, 30, lorvane::text::Sys("文字"));
 }

@@ -1,4 +1,4 @@
-#include "common/FixedText.h"
+#include "platform/text/FixedText.h"
 
 #include <gtest/gtest.h>
 

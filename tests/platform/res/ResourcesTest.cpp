@@ -5,10 +5,10 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/shell/Resources.h"
+#include "platform/res/Resources.h"
 #include "tests/support/RunProgram.h"
 
-namespace lorvane::shell {
+namespace lorvane::res {
 namespace {
 
 std::vector<std::uint8_t> FileBytes(const char* path) {
@@ -21,8 +21,8 @@ std::vector<std::uint8_t> Copy(std::span<const std::uint8_t> bytes) {
 }
 
 TEST(Resources, FoundByTypeAndIdWithTheirExactBytes) {
-  const auto picture = FileBytes(SHELL_TEST_PICTURE);
-  const auto program = FileBytes(SHELL_TEST_PROGRAM);
+  const auto picture = FileBytes(RES_TEST_PICTURE);
+  const auto program = FileBytes(RES_TEST_PROGRAM);
   ASSERT_FALSE(picture.empty());
   ASSERT_FALSE(program.empty());
   EXPECT_EQ(Copy(LoadResourceBytes(2, "PIC")), picture);
@@ -38,10 +38,10 @@ TEST(Resources, AbsentOnesAreEmpty) {
 }
 
 TEST(Resources, AProgramWithoutResourcesFindsNone) {
-  auto r = test::RunProgram(SHELL_TEST_PROGRAM, {"resource", "EXE", "138"});
+  auto r = test::RunProgram(RES_TEST_PROGRAM, {"resource", "EXE", "138"});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, "0\n");
 }
 
 }  // namespace
-}  // namespace lorvane::shell
+}  // namespace lorvane::res

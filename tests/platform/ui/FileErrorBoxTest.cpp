@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/FileErrorBox.h"
+#include "platform/ui/FileErrorBox.h"
 #include "platform/fs/Files.h"
 #include "platform/ui/Application.h"
 #include "tests/support/TestMachine.h"
@@ -22,7 +22,7 @@ class FileErrorApp : public ui::Application {
 
  protected:
   bool InitInstance() override {
-    ShowFileErrorBox(nullptr, error_);
+    ui::ShowFileErrorBox(nullptr, error_);
     return false;
   }
 
@@ -48,14 +48,16 @@ TEST(FileErrorBoxTest, ShowsTheStandardMessageUnderTheProgramsName) {
 
   const fs::FileException error("C:\\\xD1\xDD\xCA\xBE\\setup.log", fs::kErrorDiskFull);
   FileErrorApp app(error);
-  char name[] = "common_ui_test";
+  char name[] = "ui_test";
   char* argv[] = {name, nullptr};
   EXPECT_EQ(app.Run(1, argv), 0);
   EXPECT_EQ(
       Lines(TestMachine::ReadHostFile(dir.Path() / "log")),
       (std::vector<std::string>{
-          R"(message "common_ui_test" "The disk is full; C:\\演示\\setup.log could not be written.")",
-          R"(end "common_ui_test" 1)", "exit 0"}));
+          R"(message "ui_test" "The disk is full; C:\\演示\\setup.log could not be written.")",
+          R"(end "ui_test" 1)", "exit 0"}));
+  unsetenv("LORVANE_UI_SCRIPT");
+  unsetenv("LORVANE_UI_LOG");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-namespace lorvane::shell {
+namespace lorvane::res {
 
 // The bytes of resource `id` of `type` (type compared without regard to ASCII case), or an
 // empty span when the executable carries no such resource. The bytes live as long as the
@@ -16,4 +16,4 @@ inline std::span<const std::uint8_t> LoadResourceBytes(std::string_view type, st
   return LoadResourceBytes(id, type);
 }
 
-}  // namespace lorvane::shell
+}  // namespace lorvane::res

@@ -4,13 +4,11 @@
 #include "platform/fs/FileException.h"
 
 namespace lorvane::ui {
-class Window;
-}
 
-namespace lorvane {
+class Window;
 
 // Shows the box owned by `owner` (may be null) and returns once it is closed. Without a
 // running application object the caption is empty.
-void ShowFileErrorBox(const ui::Window* owner, const fs::FileException& error);
+void ShowFileErrorBox(const Window* owner, const fs::FileException& error);
 
-}  // namespace lorvane
+}  // namespace lorvane::ui

@@ -1,6 +1,6 @@
-#include "platform/shell/Resources.h"
+#include "platform/res/Resources.h"
 
-namespace lorvane::shell::detail {
+namespace lorvane::res::detail {
 
 // One row of the table that lorvane_add_resources emits (".dc.a type, id, begin, end").
 struct ResourceEntry {
@@ -10,16 +10,16 @@ struct ResourceEntry {
   const std::uint8_t* end;
 };
 
-}  // namespace lorvane::shell::detail
+}  // namespace lorvane::res::detail
 
 // The linker defines these around the section "lorvane_res"; weak, so that an executable
 // without resources links and sees an empty table.
 extern "C" {
-extern const lorvane::shell::detail::ResourceEntry __start_lorvane_res[] __attribute__((weak));
-extern const lorvane::shell::detail::ResourceEntry __stop_lorvane_res[] __attribute__((weak));
+extern const lorvane::res::detail::ResourceEntry __start_lorvane_res[] __attribute__((weak));
+extern const lorvane::res::detail::ResourceEntry __stop_lorvane_res[] __attribute__((weak));
 }
 
-namespace lorvane::shell {
+namespace lorvane::res {
 namespace {
 
 bool SameType(std::string_view a, const char* b) {
@@ -47,4 +47,4 @@ std::span<const std::uint8_t> LoadResourceBytes(std::uint32_t id, std::string_vi
   return {};
 }
 
-}  // namespace lorvane::shell
+}  // namespace lorvane::res
