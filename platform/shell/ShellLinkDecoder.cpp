@@ -5,7 +5,7 @@
 
 #include "platform/shell/ByteReader.h"
 #include "platform/shell/ShellLinkFormat.h"
-#include "platform/shell/Utf16.h"
+#include "platform/text/Utf16.h"
 
 namespace lorvane::shell {
 namespace {
@@ -51,7 +51,7 @@ std::optional<std::string> VolumeLabel(std::span<const std::uint8_t> volume) {
     if (volume.size() < 0x14) return std::nullopt;
     auto wide = WideStringAt(volume, FieldAt(volume, 0x10));
     if (!wide) return std::nullopt;
-    return Utf16LeToGbk(*wide);
+    return text::Utf16LeToGbk(*wide);
   }
   return CStringAt(volume, labelOffset);
 }
@@ -77,8 +77,8 @@ std::optional<LinkLocation> ReadLocation(std::span<const std::uint8_t> info) {
     auto wideBase = WideStringAt(info, FieldAt(info, 0x1C));
     auto wideSuffix = WideStringAt(info, FieldAt(info, 0x20));
     if (wideBase && wideSuffix) {
-      base = Utf16LeToGbk(*wideBase);
-      suffix = Utf16LeToGbk(*wideSuffix);
+      base = text::Utf16LeToGbk(*wideBase);
+      suffix = text::Utf16LeToGbk(*wideSuffix);
     }
   }
   if (!base) {
@@ -115,7 +115,7 @@ std::optional<std::string> ReadString(ByteReader& r, bool unicode) {
   auto raw = r.Take(unicode ? 2 * std::size_t{*count} : *count);
   if (!raw) return std::nullopt;
   std::string bytes(raw->begin(), raw->end());
-  return unicode ? Utf16LeToGbk(bytes) : bytes;
+  return unicode ? text::Utf16LeToGbk(bytes) : bytes;
 }
 
 bool ReadStrings(ByteReader& r, ShellLinkData& link) {

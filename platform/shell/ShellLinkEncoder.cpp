@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/shell/ShellLinkFormat.h"
-#include "platform/shell/Utf16.h"
+#include "platform/text/Utf16.h"
 
 namespace lorvane::shell {
 namespace {
@@ -92,7 +92,7 @@ std::optional<std::vector<std::uint8_t>> EncodeShellLink(const ShellLinkData& li
   std::vector<std::string> strings;  // UTF-16LE, in file order
   for (const Field& f : fields) {
     if (!f.text) continue;
-    std::string utf16 = GbkToUtf16Le(*f.text);
+    std::string utf16 = text::GbkToUtf16Le(*f.text);
     if (utf16.size() / 2 > f.maxChars) return std::nullopt;
     flags |= f.flag;
     strings.push_back(std::move(utf16));
