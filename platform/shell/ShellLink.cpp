@@ -106,7 +106,9 @@ std::optional<ShellLinkData> LoadShellLink(std::string_view lnkWinPath) {
     if (n <= 0) return std::nullopt;
     got += static_cast<std::size_t>(n);
   }
-  return DecodeShellLink(bytes);
+  auto link = DecodeShellLink(bytes);
+  if (!link) return std::nullopt;
+  return std::move(*link);
 }
 
 }  // namespace lorvane::shell
