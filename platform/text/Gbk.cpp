@@ -35,14 +35,17 @@ std::string GbkToUtf8(std::string_view gbk) {
   return out;
 }
 
-std::optional<std::string> TryUtf8ToGbk(std::string_view utf8) {
+Result<std::string> TryUtf8ToGbk(std::string_view utf8) {
   if (IsAscii(utf8)) return std::string(utf8);
   std::string out;
   Converter& cv = Utf8ToGbkConverter();
-  if (!cv.Start()) return std::nullopt;
+  if (!cv.Start()) return FailedErrno("no UTF-8 to GBK converter");
   const char* in = utf8.data();
   std::size_t left = utf8.size();
-  if (!cv.Run(in, left, out)) return std::nullopt;
+  if (!cv.Run(in, left, out)) {
+    return Failed("byte " + std::to_string(in - utf8.data()) +
+                  " starts no UTF-8 character with a GBK form");
+  }
   return out;
 }
 
