@@ -31,24 +31,11 @@ bool Converter::Run(const char*& in, std::size_t& inLeft, std::string& out) {
   return true;
 }
 
-Converter& GbkToUtf8Converter() {
-  thread_local Converter converter("UTF-8", "CP936");
-  return converter;
-}
-
-Converter& Utf8ToGbkConverter() {
-  thread_local Converter converter("CP936", "UTF-8");
-  return converter;
-}
-
-Converter& GbkToUtf16LeConverter() {
-  thread_local Converter converter("UTF-16LE", "CP936");
-  return converter;
-}
-
-Converter& Utf16LeToGbkConverter() {
-  thread_local Converter converter("CP936", "UTF-16LE");
-  return converter;
+Converter& ThreadConverter(Direction direction) {
+  // In the order of Direction.
+  thread_local Converter converters[] = {
+      {"UTF-8", "CP936"}, {"CP936", "UTF-8"}, {"UTF-16LE", "CP936"}, {"CP936", "UTF-16LE"}};
+  return converters[static_cast<int>(direction)];
 }
 
 }  // namespace lorvane::text

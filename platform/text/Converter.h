@@ -5,8 +5,10 @@
 // state before every conversion.
 #include <iconv.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace lorvane::text {
 
@@ -24,6 +26,22 @@ class Converter {
   // that the input cuts short), leaving `in`/`inLeft` at that sequence.
   bool Run(const char*& in, std::size_t& inLeft, std::string& out);
 
+  // The whole text converted (after Start): each sequence that cannot be converted becomes
+  // `replacement`, and skip(in, left) tells how many input bytes that sequence takes.
+  template <typename Skip>
+  std::string ConvertReplacing(std::string_view text, std::string_view replacement, Skip skip) {
+    std::string out;
+    const char* in = text.data();
+    std::size_t left = text.size();
+    while (!Run(in, left, out)) {
+      out += replacement;
+      const std::size_t n = std::min<std::size_t>(skip(in, left), left);
+      in += n;
+      left -= n;
+    }
+    return out;
+  }
+
  private:
   bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
@@ -32,10 +50,13 @@ class Converter {
   iconv_t cd_ = reinterpret_cast<iconv_t>(-1);
 };
 
-// This thread's converters, one for each direction the layer converts.
-Converter& GbkToUtf8Converter();
-Converter& Utf8ToGbkConverter();
-Converter& GbkToUtf16LeConverter();
-Converter& Utf16LeToGbkConverter();
+// A skip for ConvertReplacing where each byte that starts no character is replaced alone.
+inline std::size_t OneByte(const char*, std::size_t) { return 1; }
+
+// The directions the layer converts.
+enum class Direction { GbkToUtf8, Utf8ToGbk, GbkToUtf16Le, Utf16LeToGbk };
+
+// This thread's converter for a direction.
+Converter& ThreadConverter(Direction direction);
 
 }  // namespace lorvane::text

@@ -22,23 +22,16 @@ std::size_t CharLength(std::string_view s, std::size_t i) {
 
 std::string GbkToUtf8(std::string_view gbk) {
   if (IsAscii(gbk)) return std::string(gbk);
-  std::string out;
-  Converter& cv = GbkToUtf8Converter();
+  Converter& cv = ThreadConverter(Direction::GbkToUtf8);
   if (!cv.Start()) return std::string(gbk);
-  const char* in = gbk.data();
-  std::size_t left = gbk.size();
-  while (!cv.Run(in, left, out)) {
-    out += "\xEF\xBF\xBD";  // U+FFFD for the byte that does not start a valid character
-    ++in;
-    --left;
-  }
-  return out;
+  // U+FFFD for each byte that does not start a valid character.
+  return cv.ConvertReplacing(gbk, "\xEF\xBF\xBD", OneByte);
 }
 
 Result<std::string> TryUtf8ToGbk(std::string_view utf8) {
   if (IsAscii(utf8)) return std::string(utf8);
   std::string out;
-  Converter& cv = Utf8ToGbkConverter();
+  Converter& cv = ThreadConverter(Direction::Utf8ToGbk);
   if (!cv.Start()) return FailedErrno("no UTF-8 to GBK converter");
   const char* in = utf8.data();
   std::size_t left = utf8.size();
@@ -51,20 +44,14 @@ Result<std::string> TryUtf8ToGbk(std::string_view utf8) {
 
 std::string Utf8ToGbk(std::string_view utf8) {
   if (IsAscii(utf8)) return std::string(utf8);
-  std::string out;
-  Converter& cv = Utf8ToGbkConverter();
+  Converter& cv = ThreadConverter(Direction::Utf8ToGbk);
   if (!cv.Start()) return std::string(utf8);
-  const char* in = utf8.data();
-  std::size_t left = utf8.size();
-  while (!cv.Run(in, left, out)) {
-    out += '?';
-    // Skip the whole UTF-8 sequence that failed: its lead byte and continuation bytes.
-    do {
-      ++in;
-      --left;
-    } while (left > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80);
-  }
-  return out;
+  // One '?' for the whole UTF-8 sequence that failed: its lead byte and continuation bytes.
+  return cv.ConvertReplacing(utf8, "?", [](const char* in, std::size_t left) {
+    std::size_t n = 1;
+    while (n < left && (static_cast<unsigned char>(in[n]) & 0xC0) == 0x80) ++n;
+    return n;
+  });
 }
 
 std::size_t FindFirst(std::string_view s, char c, std::size_t from) {

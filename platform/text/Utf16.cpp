@@ -22,33 +22,17 @@ std::size_t CharBytes(const char* in, std::size_t left) {
 }  // namespace
 
 std::string GbkToUtf16Le(std::string_view gbk) {
-  std::string out;
-  Converter& cv = GbkToUtf16LeConverter();
-  if (!cv.Start()) return out;
-  const char* in = gbk.data();
-  std::size_t left = gbk.size();
-  while (!cv.Run(in, left, out)) {
-    out += "\xFD\xFF";  // U+FFFD for the byte that does not start a valid character
-    ++in;
-    --left;
-  }
-  return out;
+  Converter& cv = ThreadConverter(Direction::GbkToUtf16Le);
+  if (!cv.Start()) return {};
+  // U+FFFD for each byte that does not start a valid character.
+  return cv.ConvertReplacing(gbk, "\xFD\xFF", OneByte);
 }
 
 std::string Utf16LeToGbk(std::string_view utf16le) {
   if (utf16le.size() % 2 != 0) utf16le.remove_suffix(1);
-  Converter& cv = Utf16LeToGbkConverter();
+  Converter& cv = ThreadConverter(Direction::Utf16LeToGbk);
   if (!cv.Start()) return std::string(utf16le.size() / 2, '?');
-  std::string out;
-  const char* in = utf16le.data();
-  std::size_t left = utf16le.size();
-  while (!cv.Run(in, left, out)) {
-    out += '?';
-    const std::size_t skip = CharBytes(in, left);
-    in += skip;
-    left -= skip;
-  }
-  return out;
+  return cv.ConvertReplacing(utf16le, "?", CharBytes);
 }
 
 }  // namespace lorvane::text
