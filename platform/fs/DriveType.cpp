@@ -31,11 +31,11 @@ const DriveTypeInfo& InfoOf(DriveType type) {
 
 }  // namespace
 
-std::optional<DriveType> ParseDriveType(std::string_view name) {
+Result<DriveType> ParseDriveType(std::string_view name) {
   for (const auto& info : kTypes) {
     if (info.type != DriveType::NoRootDir && info.name == name) return info.type;
   }
-  return std::nullopt;
+  return Failed("no drive type \"" + std::string(name) + "\"");
 }
 
 std::string_view DriveTypeName(DriveType type) { return InfoOf(type).name; }

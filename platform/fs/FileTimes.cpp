@@ -25,10 +25,10 @@ FileTime ToFileTime(const timespec& time) {
          static_cast<FileTime>(time.tv_nsec / kNanosPerTick);
 }
 
-std::optional<timespec> ToTimespec(FileTime time) {
+Result<timespec> ToTimespec(FileTime time) {
   const auto seconds = static_cast<std::int64_t>(time / kTicksPerSecond) - kEpochSeconds;
   if (seconds > std::numeric_limits<time_t>::max() || seconds < std::numeric_limits<time_t>::min())
-    return std::nullopt;
+    return Failed("the time does not fit the host's time_t");
   timespec result{};
   result.tv_sec = static_cast<time_t>(seconds);
   result.tv_nsec = static_cast<long>(time % kTicksPerSecond) * kNanosPerTick;

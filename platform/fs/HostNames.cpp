@@ -4,16 +4,17 @@
 
 namespace lorvane::fs {
 
-std::optional<std::string> HostNameOf(std::string_view gbkName) {
+Result<std::string> HostNameOf(std::string_view gbkName) {
   std::string utf8 = text::GbkToUtf8(gbkName);
   // GbkToUtf8 replaces what it cannot read; only a name that converts back unchanged is GBK.
-  if (text::TryUtf8ToGbk(utf8) != gbkName) return std::nullopt;
+  if (text::TryUtf8ToGbk(utf8) != gbkName) return Failed("the name is not GBK text");
   return utf8;
 }
 
-std::optional<std::string> WinNameOf(std::string_view hostName) {
+Result<std::string> WinNameOf(std::string_view hostName) {
   auto gbk = text::TryUtf8ToGbk(hostName);
-  if (!gbk || text::FindFirst(*gbk, '\\') != std::string::npos) return std::nullopt;
+  if (!gbk) return gbk;
+  if (text::FindFirst(*gbk, '\\') != std::string::npos) return Failed("a backslash in the name");
   return gbk;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Result.h"
 #include "platform/fs/FileLock.h"
 
 namespace lorvane::fs {
@@ -28,7 +29,7 @@ struct ResolvedPath {
 enum class DriveType { NoRootDir, Fixed, Removable, Remote, CdRom, RamDisk };
 
 // "fixed", "removable", "remote", "cdrom", "ramdisk" and back.
-std::optional<DriveType> ParseDriveType(std::string_view name);
+Result<DriveType> ParseDriveType(std::string_view name);
 std::string_view DriveTypeName(DriveType type);
 // The Windows GetDriveType number of a type (0 unknown .. 6 ramdisk; 1 no root).
 unsigned DriveTypeCode(DriveType type);

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Result.h"
+
 namespace lorvane::fs {
 namespace {
 
@@ -39,20 +41,29 @@ bool ParseNumber(std::string_view text, T& value, int base) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
-std::optional<StoredInfo> Parse(std::string_view text) {
+Result<StoredInfo> Parse(std::string_view text) {
   const std::size_t first = text.find(' ');
   const std::size_t second = first == std::string_view::npos ? first : text.find(' ', first + 1);
-  if (second == std::string_view::npos || text.substr(0, first) != kVersion) return std::nullopt;
+  if (second == std::string_view::npos || text.substr(0, first) != kVersion)
+    return Failed("not a v1 record");
   StoredInfo info;
   if (!ParseNumber(text.substr(first + 1, second - first - 1), info.attributes, 16))
-    return std::nullopt;
+    return Failed("bad attributes");
   const std::string_view created = text.substr(second + 1);
   if (created != "-") {
     FileTime time = 0;
-    if (!ParseNumber(created, time, 10)) return std::nullopt;
+    if (!ParseNumber(created, time, 10)) return Failed("bad creation time");
     info.creationTime = time;
   }
   return info;
+}
+
+// A record that does not read counts as none: the file then reads with the defaults.
+std::optional<StoredInfo> ReadRecord(const std::array<char, 64>& buffer, ssize_t length) {
+  if (length <= 0) return std::nullopt;
+  auto parsed = Parse(std::string_view(buffer.data(), static_cast<std::size_t>(length)));
+  if (!parsed) return std::nullopt;
+  return *parsed;
 }
 
 // Setting a user attribute needs write permission; a read-only file of our own gets it for the
@@ -71,16 +82,13 @@ bool SetWithWritePermission(const std::filesystem::path& host, const std::string
 
 std::optional<StoredInfo> ReadStoredInfo(const std::filesystem::path& host) {
   std::array<char, 64> buffer{};
-  const ssize_t length = ::getxattr(host.c_str(), kAttributeName, buffer.data(), buffer.size());
-  if (length <= 0) return std::nullopt;
-  return Parse(std::string_view(buffer.data(), static_cast<std::size_t>(length)));
+  return ReadRecord(buffer,
+                    ::getxattr(host.c_str(), kAttributeName, buffer.data(), buffer.size()));
 }
 
 std::optional<StoredInfo> ReadStoredInfo(int fd) {
   std::array<char, 64> buffer{};
-  const ssize_t length = ::fgetxattr(fd, kAttributeName, buffer.data(), buffer.size());
-  if (length <= 0) return std::nullopt;
-  return Parse(std::string_view(buffer.data(), static_cast<std::size_t>(length)));
+  return ReadRecord(buffer, ::fgetxattr(fd, kAttributeName, buffer.data(), buffer.size()));
 }
 
 bool WriteStoredInfo(const std::filesystem::path& host, const StoredInfo& info) {

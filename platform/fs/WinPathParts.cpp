@@ -25,10 +25,10 @@ void AddComponent(std::vector<std::string>& components, std::string_view compone
 
 }  // namespace
 
-std::optional<WinPathParts> SplitWinPath(std::string_view path) {
-  if (path.size() < 3 || !IsAsciiLetter(path[0]) || path[1] != ':' || !IsSeparator(path[2]) ||
-      path.find('\0') != std::string_view::npos)
-    return std::nullopt;
+Result<WinPathParts> SplitWinPath(std::string_view path) {
+  if (path.size() < 3 || !IsAsciiLetter(path[0]) || path[1] != ':' || !IsSeparator(path[2]))
+    return Failed("not an absolute drive path");
+  if (path.find('\0') != std::string_view::npos) return Failed("a NUL byte in the path");
   WinPathParts parts;
   parts.drive = Upper(path[0]);
   std::size_t start = 3;

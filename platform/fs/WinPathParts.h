@@ -1,9 +1,10 @@
 #pragma once
 // An absolute Windows path taken apart: its drive letter and its folded components.
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/base/Result.h"
 
 namespace lorvane::fs {
 
@@ -14,8 +15,8 @@ struct WinPathParts {
 
 // Splits "X:\a\b" (either separator; trail bytes of double-byte characters never separate).
 // Empty components and "." are dropped, ".." removes the component before it and stops at the
-// root. Nothing for a path without "X:" and a separator, or one that holds a NUL byte.
-std::optional<WinPathParts> SplitWinPath(std::string_view path);
+// root. Fails for a path without "X:" and a separator, or one that holds a NUL byte.
+Result<WinPathParts> SplitWinPath(std::string_view path);
 
 // True for "\" and "/" standing at a character boundary.
 constexpr bool IsSeparator(char c) { return c == '\\' || c == '/'; }

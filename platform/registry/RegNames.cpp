@@ -49,17 +49,19 @@ bool IsValidValueName(std::string_view name) {
   return name.size() <= kMaxValueNameBytes && IsWellFormedGbk(name) && !HasLineBreakOrNul(name);
 }
 
-std::optional<std::vector<std::string>> SplitKeyPath(std::string_view path) {
+Result<std::vector<std::string>> SplitKeyPath(std::string_view path) {
   std::vector<std::string> names;
   if (path.empty()) return names;
-  if (!IsWellFormedGbk(path)) return std::nullopt;
+  if (!IsWellFormedGbk(path)) return Failed("the key path is not GBK text");
   if (text::EndsWithChar(path, '\\')) path.remove_suffix(1);
   std::size_t start = 0;
   while (true) {
     std::size_t end = text::FindFirst(path, '\\', start);
     std::string_view name = path.substr(start, end == std::string_view::npos ? path.size() - start
                                                                              : end - start);
-    if (!IsValidKeyName(name) || names.size() == kMaxKeyDepth) return std::nullopt;
+    if (names.size() == kMaxKeyDepth)
+      return Failed("more than " + std::to_string(kMaxKeyDepth) + " key names");
+    if (!IsValidKeyName(name)) return Failed("invalid key name");
     names.emplace_back(name);
     if (end == std::string_view::npos) return names;
     start = end + 1;

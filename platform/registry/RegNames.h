@@ -2,10 +2,11 @@
 // Rules for key names, value names and key paths: the limits, the GBK character structure
 // the text format relies on, and the case-insensitive order of subkeys.
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/base/Result.h"
 
 namespace lorvane::registry {
 
@@ -33,9 +34,9 @@ bool IsValidKeyName(std::string_view name);
 bool IsValidValueName(std::string_view name);
 
 // Splits a subkey path ("Software\Demo\App") into valid key names at backslash characters.
-// An empty path gives no names (the root itself); one trailing backslash is allowed. Nothing
-// for an empty component, an invalid name or more than kMaxKeyDepth names.
-std::optional<std::vector<std::string>> SplitKeyPath(std::string_view path);
+// An empty path gives no names (the root itself); one trailing backslash is allowed. Fails for
+// a path that is not GBK, an empty component, an invalid name or more than kMaxKeyDepth names.
+Result<std::vector<std::string>> SplitKeyPath(std::string_view path);
 
 // Three-way comparison ignoring ASCII case (trail bytes never folded): the order of subkeys.
 // Zero exactly when text::EqualsNoCase holds.

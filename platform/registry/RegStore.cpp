@@ -41,9 +41,8 @@ bool RegStore::Load(RegTree& tree, bool& missing) {
     return false;
   }
   RegTree loaded;
-  std::string fault;
-  if (!RegTextReader::Read(*bytes, loaded, fault)) {
-    error_ = "the registry file " + file_.string() + " is damaged: " + fault;
+  if (auto read = RegTextReader::Read(*bytes, loaded); !read) {
+    error_ = "the registry file " + file_.string() + " is damaged: " + read.error().reason;
     failure_ = Failure::Damaged;
     return false;
   }

@@ -185,9 +185,8 @@ std::optional<std::string> Registry::Export(Root root, std::string_view subkey) 
 bool Registry::Import(std::string_view regText) {
   return store_.Modify([&](RegTree& tree) {
     RegTree changed = tree;
-    std::string fault;
-    if (!RegTextReader::Read(regText, changed, fault)) {
-      Fail("the imported text has a fault: " + fault);
+    if (auto read = RegTextReader::Read(regText, changed); !read) {
+      Fail("the imported text has a fault: " + read.error().reason);
       return Edit::Failed;
     }
     tree = std::move(changed);

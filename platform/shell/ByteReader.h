@@ -1,10 +1,11 @@
 #pragma once
-// Bounds-checked little-endian reads over a byte span: every read gives nothing rather than
-// step past the end.
+// Bounds-checked little-endian reads over a byte span: a read that would step past the end
+// fails, saying where, and moves nothing.
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
+
+#include "platform/base/Result.h"
 
 namespace lorvane::shell {
 
@@ -14,18 +15,20 @@ class ByteReader {
 
   std::size_t Position() const { return pos_; }
   std::size_t Remaining() const { return bytes_.size() - pos_; }
-  bool Skip(std::size_t n);
+  Result<> Skip(std::size_t n);
 
-  std::optional<std::uint16_t> U16() { return Le<std::uint16_t>(); }
-  std::optional<std::uint32_t> U32() { return Le<std::uint32_t>(); }
-  std::optional<std::uint64_t> U64() { return Le<std::uint64_t>(); }
+  Result<std::uint16_t> U16() { return Le<std::uint16_t>(); }
+  Result<std::uint32_t> U32() { return Le<std::uint32_t>(); }
+  Result<std::uint64_t> U64() { return Le<std::uint64_t>(); }
   // n raw bytes.
-  std::optional<std::span<const std::uint8_t>> Take(std::size_t n);
+  Result<std::span<const std::uint8_t>> Take(std::size_t n);
 
  private:
+  tl::unexpected<Failure> PastTheEnd(std::size_t n) const;
+
   template <typename T>
-  std::optional<T> Le() {
-    if (Remaining() < sizeof(T)) return std::nullopt;
+  Result<T> Le() {
+    if (Remaining() < sizeof(T)) return PastTheEnd(sizeof(T));
     T v = 0;
     for (std::size_t i = 0; i < sizeof(T); ++i) v |= static_cast<T>(T{bytes_[pos_ + i]} << (8 * i));
     pos_ += sizeof(T);
@@ -36,10 +39,10 @@ class ByteReader {
   std::size_t pos_ = 0;
 };
 
-// The NUL-terminated byte string that starts at `offset` of `bytes`; nothing when the offset is
-// outside or no NUL follows.
-std::optional<std::string> CStringAt(std::span<const std::uint8_t> bytes, std::size_t offset);
+// The NUL-terminated byte string that starts at `offset` of `bytes`; a failure when the offset
+// is outside or no NUL follows.
+Result<std::string> CStringAt(std::span<const std::uint8_t> bytes, std::size_t offset);
 // The same for a string of 16-bit units ended by a zero unit, as UTF-16LE bytes.
-std::optional<std::string> WideStringAt(std::span<const std::uint8_t> bytes, std::size_t offset);
+Result<std::string> WideStringAt(std::span<const std::uint8_t> bytes, std::size_t offset);
 
 }  // namespace lorvane::shell

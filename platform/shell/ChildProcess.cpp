@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -31,8 +32,9 @@ class SpawnSetup {
   ~SpawnSetup() { posix_spawn_file_actions_destroy(&actions_); }
   SpawnSetup(const SpawnSetup&) = delete;
   SpawnSetup& operator=(const SpawnSetup&) = delete;
-  bool ChangeFolder(const std::filesystem::path& folder) {
-    return posix_spawn_file_actions_addchdir_np(&actions_, folder.c_str()) == 0;
+  // 0, or the error number.
+  int ChangeFolder(const std::filesystem::path& folder) {
+    return posix_spawn_file_actions_addchdir_np(&actions_, folder.c_str());
   }
   const posix_spawn_file_actions_t* Actions() const { return &actions_; }
 
@@ -58,20 +60,28 @@ std::vector<char*> ChildEnvironment(const std::vector<std::string>& extra) {
 
 }  // namespace
 
-std::optional<ChildProcess> ChildProcess::Start(const std::filesystem::path& program,
-                                                const std::vector<std::string>& argv,
-                                                const std::filesystem::path& workingFolder,
-                                                const std::vector<std::string>& extraEnvironment) {
+Result<ChildProcess> ChildProcess::Start(const std::filesystem::path& program,
+                                         const std::vector<std::string>& argv,
+                                         const std::filesystem::path& workingFolder,
+                                         const std::vector<std::string>& extraEnvironment) {
   ReapEnded();
+  // posix_spawn and its file actions give their error number rather than set errno.
+  auto failed = [&](int error) {
+    return Failed("cannot start " + program.string() + ": " + std::strerror(error), error);
+  };
   SpawnSetup setup;
-  if (!workingFolder.empty() && !setup.ChangeFolder(workingFolder)) return std::nullopt;
+  if (!workingFolder.empty()) {
+    if (const int error = setup.ChangeFolder(workingFolder); error != 0) return failed(error);
+  }
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   pid_t pid = -1;
   std::vector<char*> env = ChildEnvironment(extraEnvironment);
-  if (posix_spawn(&pid, program.c_str(), setup.Actions(), nullptr, args.data(), env.data()) != 0)
-    return std::nullopt;
+  if (const int error =
+          posix_spawn(&pid, program.c_str(), setup.Actions(), nullptr, args.data(), env.data());
+      error != 0)
+    return failed(error);
   return ChildProcess(pid);
 }
 

@@ -4,21 +4,22 @@
 #include <sys/types.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/base/Result.h"
 
 namespace lorvane::shell {
 
 class ChildProcess {
  public:
-  // Starts program with argv (argv[0] included); nothing when it cannot be started, the
-  // working folder included (a missing folder, no permission). extraEnvironment ("NAME=value")
+  // Starts program with argv (argv[0] included); fails with the system's reason when it cannot
+  // be started, the working folder included (a missing folder, no permission). extraEnvironment ("NAME=value")
   // is added to the child's environment, in place of variables of the same names.
-  static std::optional<ChildProcess> Start(const std::filesystem::path& program,
-                                           const std::vector<std::string>& argv,
-                                           const std::filesystem::path& workingFolder = {},
-                                           const std::vector<std::string>& extraEnvironment = {});
+  static Result<ChildProcess> Start(const std::filesystem::path& program,
+                                    const std::vector<std::string>& argv,
+                                    const std::filesystem::path& workingFolder = {},
+                                    const std::vector<std::string>& extraEnvironment = {});
 
   ChildProcess(ChildProcess&& other) noexcept;
   ChildProcess& operator=(ChildProcess&& other) = delete;

@@ -8,7 +8,7 @@
 #include "platform/shell/ShellLinkDecoder.h"
 #include "platform/shell/ShellLinkEncoder.h"
 #include "platform/shell/ShellLinkFormat.h"
-#include "platform/shell/Utf16.h"
+#include "platform/text/Utf16.h"
 
 namespace lorvane::shell {
 namespace {
@@ -78,7 +78,7 @@ bool WriteWhole(std::string_view path, const std::vector<std::uint8_t>& bytes) {
 bool SaveShellLink(const ShellLink& link, std::string_view lnkWinPath) {
   if (!IsAbsoluteDrivePath(link.target) || link.target.size() > kMaxTargetBytes) return false;
   // IPersistFile::Save takes the name as at most MAX_PATH UTF-16 units with the NUL.
-  if (GbkToUtf16Le(lnkWinPath).size() / 2 > kMaxTargetBytes) return false;
+  if (text::GbkToUtf16Le(lnkWinPath).size() / 2 > kMaxTargetBytes) return false;
   ShellLinkData data;
   DescribeTarget(link.target, data);
   data.iconIndex = link.iconIndex;
@@ -106,7 +106,9 @@ std::optional<ShellLinkData> LoadShellLink(std::string_view lnkWinPath) {
     if (n <= 0) return std::nullopt;
     got += static_cast<std::size_t>(n);
   }
-  return DecodeShellLink(bytes);
+  auto link = DecodeShellLink(bytes);
+  if (!link) return std::nullopt;
+  return std::move(*link);
 }
 
 }  // namespace lorvane::shell

@@ -5,17 +5,17 @@
 
 #include "platform/shell/ByteReader.h"
 #include "platform/shell/ShellLinkFormat.h"
-#include "platform/shell/Utf16.h"
+#include "platform/text/Utf16.h"
 
 namespace lorvane::shell {
 namespace {
 
-bool ReadHeader(ByteReader& r, ShellLinkData& link) {
+Result<> ReadHeader(ByteReader& r, ShellLinkData& link) {
   auto size = r.U32();
   auto clsid = r.Take(lnk::kLinkClsid.size());
   if (!size || *size != lnk::kHeaderSize || !clsid ||
       !std::equal(clsid->begin(), clsid->end(), lnk::kLinkClsid.begin()))
-    return false;
+    return Failed("not a shell link header");
   auto flags = r.U32();
   auto attributes = r.U32();
   auto creation = r.U64();
@@ -25,7 +25,8 @@ bool ReadHeader(ByteReader& r, ShellLinkData& link) {
   auto iconIndex = r.U32();
   auto show = r.U32();
   auto hotKey = r.U16();
-  if (!hotKey || !r.Skip(10)) return false;  // the fields before it are there too
+  if (!hotKey) return tl::unexpected(hotKey.error());  // the fields before it are there too
+  if (auto skipped = r.Skip(10); !skipped) return skipped;
   link.linkFlags = *flags;
   link.fileAttributes = *attributes;
   link.creationTime = *creation;
@@ -35,7 +36,7 @@ bool ReadHeader(ByteReader& r, ShellLinkData& link) {
   link.iconIndex = static_cast<std::int32_t>(*iconIndex);
   link.showCommand = *show;
   link.hotKey = *hotKey;
-  return true;
+  return {};
 }
 
 // 4-byte field at a relative offset of a structure; 0 when it lies outside.
@@ -45,105 +46,111 @@ std::uint32_t FieldAt(std::span<const std::uint8_t> info, std::size_t offset) {
   return r.U32().value_or(0);
 }
 
-std::optional<std::string> VolumeLabel(std::span<const std::uint8_t> volume) {
+Result<std::string> VolumeLabel(std::span<const std::uint8_t> volume) {
   const std::uint32_t labelOffset = FieldAt(volume, 0x0C);
   if (labelOffset == lnk::kVolumeLabelOffsetUnicode) {
-    if (volume.size() < 0x14) return std::nullopt;
-    auto wide = WideStringAt(volume, FieldAt(volume, 0x10));
-    if (!wide) return std::nullopt;
-    return Utf16LeToGbk(*wide);
+    if (volume.size() < 0x14) return Failed("VolumeID too short for a Unicode label");
+    return WideStringAt(volume, FieldAt(volume, 0x10)).map([](const std::string& wide) {
+      return text::Utf16LeToGbk(wide);
+    });
   }
   return CStringAt(volume, labelOffset);
 }
 
-std::optional<LinkLocation> ReadLocation(std::span<const std::uint8_t> info) {
+// The local path: the Unicode base and suffix when both are there, else the code-page ones.
+Result<std::string> LocalPath(std::span<const std::uint8_t> info, std::uint32_t headerSize) {
+  if (headerSize >= lnk::kLinkInfoHeaderSizeUnicode && FieldAt(info, 0x1C) != 0) {
+    auto wideBase = WideStringAt(info, FieldAt(info, 0x1C));
+    auto wideSuffix = WideStringAt(info, FieldAt(info, 0x20));
+    if (wideBase && wideSuffix)
+      return text::Utf16LeToGbk(*wideBase) + text::Utf16LeToGbk(*wideSuffix);
+  }
+  auto base = CStringAt(info, FieldAt(info, 0x10));
+  if (!base) return base;
+  auto suffix = CStringAt(info, FieldAt(info, 0x18));
+  if (!suffix) return suffix;
+  return *base + *suffix;
+}
+
+Result<LinkLocation> ReadLocation(std::span<const std::uint8_t> info) {
   const std::uint32_t headerSize = FieldAt(info, 0x04);
-  if (headerSize < lnk::kLinkInfoHeaderSize || headerSize > info.size()) return std::nullopt;
+  if (headerSize < lnk::kLinkInfoHeaderSize || headerSize > info.size())
+    return Failed("LinkInfo header size out of range");
   LinkLocation loc;
   const std::uint32_t volumeOffset = FieldAt(info, 0x0C);
-  if (volumeOffset >= info.size()) return std::nullopt;
+  if (volumeOffset >= info.size()) return Failed("VolumeID outside the LinkInfo");
   const std::uint32_t volumeSize = FieldAt(info, volumeOffset);
   if (volumeSize <= lnk::kVolumeIdHeaderSize || volumeSize > info.size() - volumeOffset)
-    return std::nullopt;
+    return Failed("VolumeID size out of range");
   auto volume = info.subspan(volumeOffset, volumeSize);
   loc.driveType = FieldAt(volume, 0x04);
   loc.driveSerial = FieldAt(volume, 0x08);
   auto label = VolumeLabel(volume);
-  if (!label) return std::nullopt;
+  if (!label) return tl::unexpected(label.error());
   loc.volumeLabel = std::move(*label);
-
-  std::optional<std::string> base, suffix;
-  if (headerSize >= lnk::kLinkInfoHeaderSizeUnicode && FieldAt(info, 0x1C) != 0) {
-    auto wideBase = WideStringAt(info, FieldAt(info, 0x1C));
-    auto wideSuffix = WideStringAt(info, FieldAt(info, 0x20));
-    if (wideBase && wideSuffix) {
-      base = Utf16LeToGbk(*wideBase);
-      suffix = Utf16LeToGbk(*wideSuffix);
-    }
-  }
-  if (!base) {
-    base = CStringAt(info, FieldAt(info, 0x10));
-    suffix = CStringAt(info, FieldAt(info, 0x18));
-  }
-  if (!base || !suffix) return std::nullopt;
-  loc.localPath = *base + *suffix;
+  auto path = LocalPath(info, headerSize);
+  if (!path) return tl::unexpected(path.error());
+  loc.localPath = std::move(*path);
   return loc;
 }
 
 // LinkInfo, skipped by its size; only a local target (VolumeID and LocalBasePath) gives a
 // location, and a local part that does not hold together makes the file unreadable.
-bool ReadLinkInfo(std::span<const std::uint8_t> bytes, ByteReader& r, ShellLinkData& link) {
+Result<> ReadLinkInfo(std::span<const std::uint8_t> bytes, ByteReader& r, ShellLinkData& link) {
   const std::size_t start = r.Position();
   auto size = r.U32();
-  if (!size || *size < lnk::kLinkInfoHeaderSize || *size - 4 > r.Remaining()) return false;
-  r.Skip(*size - 4);
+  if (!size || *size < lnk::kLinkInfoHeaderSize || *size - 4 > r.Remaining())
+    return Failed("LinkInfo size out of range");
+  (void)r.Skip(*size - 4);  // checked above
   auto info = bytes.subspan(start, *size);
-  if ((FieldAt(info, 0x08) & lnk::kVolumeIdAndLocalBasePath) == 0) return true;
-  link.location = ReadLocation(info);
-  return link.location.has_value();
+  if ((FieldAt(info, 0x08) & lnk::kVolumeIdAndLocalBasePath) == 0) return {};
+  auto location = ReadLocation(info);
+  if (!location) return tl::unexpected(location.error());
+  link.location = std::move(*location);
+  return {};
 }
 
-bool SkipIdList(ByteReader& r) {
-  auto size = r.U16();
-  return size && r.Skip(*size);
+Result<> SkipIdList(ByteReader& r) {
+  return r.U16().and_then([&](std::uint16_t size) { return r.Skip(size); });
 }
 
 // One counted string: UTF-16LE units, or bytes of the code page.
-std::optional<std::string> ReadString(ByteReader& r, bool unicode) {
+Result<std::string> ReadString(ByteReader& r, bool unicode) {
   auto count = r.U16();
-  if (!count) return std::nullopt;
+  if (!count) return tl::unexpected(count.error());
   auto raw = r.Take(unicode ? 2 * std::size_t{*count} : *count);
-  if (!raw) return std::nullopt;
+  if (!raw) return tl::unexpected(raw.error());
   std::string bytes(raw->begin(), raw->end());
-  return unicode ? Utf16LeToGbk(bytes) : bytes;
+  return unicode ? text::Utf16LeToGbk(bytes) : bytes;
 }
 
-bool ReadStrings(ByteReader& r, ShellLinkData& link) {
+Result<> ReadStrings(ByteReader& r, ShellLinkData& link) {
   const bool unicode = (link.linkFlags & lnk::kIsUnicode) != 0;
   const std::pair<std::uint32_t, std::optional<std::string>*> fields[] = {
-      {lnk::kHasName, &link.description},     {lnk::kHasRelativePath, &link.relativePath},
-      {lnk::kHasWorkingDir, &link.workingDir}, {lnk::kHasArguments, &link.arguments},
+      {lnk::kHasName, &link.description},          {lnk::kHasRelativePath, &link.relativePath},
+      {lnk::kHasWorkingDir, &link.workingDir},     {lnk::kHasArguments, &link.arguments},
       {lnk::kHasIconLocation, &link.iconLocation},
   };
   for (const auto& [flag, field] : fields) {
     if ((link.linkFlags & flag) == 0) continue;
-    *field = ReadString(r, unicode);
-    if (!*field) return false;
+    auto read = ReadString(r, unicode);
+    if (!read) return tl::unexpected(read.error());
+    *field = std::move(*read);
   }
-  return true;
+  return {};
 }
 
 }  // namespace
 
-std::optional<ShellLinkData> DecodeShellLink(std::span<const std::uint8_t> bytes) {
+Result<ShellLinkData> DecodeShellLink(std::span<const std::uint8_t> bytes) {
   ByteReader r(bytes);
   ShellLinkData link;
-  if (!ReadHeader(r, link)) return std::nullopt;
-  if ((link.linkFlags & lnk::kHasLinkTargetIdList) != 0 && !SkipIdList(r)) return std::nullopt;
-  if ((link.linkFlags & lnk::kHasLinkInfo) != 0 && !ReadLinkInfo(bytes, r, link))
-    return std::nullopt;
-  if ((link.linkFlags & lnk::kForceNoLinkInfo) != 0) link.location.reset();
-  if (!ReadStrings(r, link)) return std::nullopt;
+  auto read = ReadHeader(r, link);
+  if (read && (link.linkFlags & lnk::kHasLinkTargetIdList) != 0) read = SkipIdList(r);
+  if (read && (link.linkFlags & lnk::kHasLinkInfo) != 0) read = ReadLinkInfo(bytes, r, link);
+  if (read && (link.linkFlags & lnk::kForceNoLinkInfo) != 0) link.location.reset();
+  if (read) read = ReadStrings(r, link);
+  if (!read) return tl::unexpected(read.error());
   return link;
 }
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/shell/ShellLinkFormat.h"
-#include "platform/shell/Utf16.h"
+#include "platform/text/Utf16.h"
 
 namespace lorvane::shell {
 namespace {
@@ -75,25 +75,28 @@ void WriteHeader(ByteWriter& w, const ShellLinkData& link, std::uint32_t flags) 
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> EncodeShellLink(const ShellLinkData& link) {
+Result<std::vector<std::uint8_t>> EncodeShellLink(const ShellLinkData& link) {
   struct Field {
     const std::optional<std::string>& text;
     std::uint32_t flag;
     std::size_t maxChars;
+    const char* name;
   };
   const Field fields[] = {
-      {link.description, lnk::kHasName, lnk::kMaxStringChars},
-      {link.relativePath, lnk::kHasRelativePath, lnk::kMaxStringChars},
-      {link.workingDir, lnk::kHasWorkingDir, lnk::kMaxStringChars},
-      {link.arguments, lnk::kHasArguments, lnk::kMaxArgumentChars},
-      {link.iconLocation, lnk::kHasIconLocation, lnk::kMaxStringChars},
+      {link.description, lnk::kHasName, lnk::kMaxStringChars, "description"},
+      {link.relativePath, lnk::kHasRelativePath, lnk::kMaxStringChars, "relative path"},
+      {link.workingDir, lnk::kHasWorkingDir, lnk::kMaxStringChars, "working folder"},
+      {link.arguments, lnk::kHasArguments, lnk::kMaxArgumentChars, "arguments"},
+      {link.iconLocation, lnk::kHasIconLocation, lnk::kMaxStringChars, "icon location"},
   };
   std::uint32_t flags = lnk::kIsUnicode;
   std::vector<std::string> strings;  // UTF-16LE, in file order
   for (const Field& f : fields) {
     if (!f.text) continue;
-    std::string utf16 = GbkToUtf16Le(*f.text);
-    if (utf16.size() / 2 > f.maxChars) return std::nullopt;
+    std::string utf16 = text::GbkToUtf16Le(*f.text);
+    if (utf16.size() / 2 > f.maxChars)
+      return Failed(std::string("the ") + f.name + " is over " + std::to_string(f.maxChars) +
+                    " characters");
     flags |= f.flag;
     strings.push_back(std::move(utf16));
   }
@@ -101,7 +104,7 @@ std::optional<std::vector<std::uint8_t>> EncodeShellLink(const ShellLinkData& li
     const LinkLocation& loc = *link.location;
     if (loc.localPath.find('\0') != std::string::npos ||
         loc.volumeLabel.find('\0') != std::string::npos)
-      return std::nullopt;
+      return Failed("a NUL byte in the local path or volume label");
     flags |= lnk::kHasLinkInfo;
   }
 

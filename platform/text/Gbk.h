@@ -3,17 +3,18 @@
 // double-byte characters. Programs keep text as GBK std::string; UTF-8 appears only at the
 // layer's edges (screen, host file names, automation logs, JSON).
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/base/Result.h"
 
 namespace lorvane::text {
 
 // GBK bytes to UTF-8. A byte sequence that is not valid GBK becomes U+FFFD; never throws.
 std::string GbkToUtf8(std::string_view gbk);
 
-// UTF-8 to GBK, or nothing when a character has no GBK form or the input is not UTF-8.
-std::optional<std::string> TryUtf8ToGbk(std::string_view utf8);
+// UTF-8 to GBK; fails when a character has no GBK form or the input is not UTF-8.
+Result<std::string> TryUtf8ToGbk(std::string_view utf8);
 
 // UTF-8 to GBK; a character without a GBK form becomes '?'. For texts known to be GBK-safe,
 // such as the programs' own literals.

@@ -211,23 +211,23 @@ void Automation::PlayLine(const ScriptLine& line) {
   auto [verb, rest] = SplitVerb(line.text);
   QWidget* window = ActiveWindow();
   AutomationTarget target(window);
-  std::string error;
-  if (verb == "click") error = target.Click(rest);
-  else if (verb == "check") error = target.SetCheck(rest, true);
-  else if (verb == "uncheck") error = target.SetCheck(rest, false);
-  else if (verb == "type") error = target.Type(rest);
+  Result<> done;
+  if (verb == "click") done = target.Click(rest);
+  else if (verb == "check") done = target.SetCheck(rest, true);
+  else if (verb == "uncheck") done = target.SetCheck(rest, false);
+  else if (verb == "type") done = target.Type(rest);
   else if (verb == "close") window->close();
-  else if (verb == "shot") error = target.Shot(rest);
+  else if (verb == "shot") done = target.Shot(rest);
   else if (verb == "choose") {
     auto it = choosers_.find(window);
     auto path = text::TryUtf8ToGbk(rest);
-    if (it == choosers_.end()) error = "no folder browser or open-file dialog is open";
-    else if (!path) error = "the path has no GBK form";
-    else error = it->second(*path);
+    if (it == choosers_.end()) done = Failed("no folder browser or open-file dialog is open");
+    else if (!path) done = Failed("the path has no GBK form");
+    else done = it->second(*path);
   } else {
-    error = "unknown command";
+    done = Failed("unknown command");
   }
-  if (!error.empty()) Fail(line.text + ": " + error);
+  if (!done) Fail(line.text + ": " + done.error().reason);
 }
 
 }  // namespace lorvane::ui

@@ -26,6 +26,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/base/Result.h"
+
 namespace lorvane::ui {
 
 class Window;
@@ -52,9 +54,9 @@ class Automation {
   void PopModal(QWidget* window);
   QWidget* ActiveWindow() const;
 
-  // A browser window takes "choose WINPATH" through this call: the GBK path in, an error text
-  // out (empty when the path was chosen).
-  using Chooser = std::function<std::string(const std::string& pathGbk)>;
+  // A browser window takes "choose WINPATH" through this call: the GBK path in, why it could
+  // not be chosen out.
+  using Chooser = std::function<Result<>(const std::string& pathGbk)>;
   void SetChooser(QWidget* window, Chooser chooser);
   void RemoveChooser(QWidget* window);
 

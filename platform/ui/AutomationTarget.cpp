@@ -33,77 +33,75 @@ bool IsName(const std::string& text) {
 }  // namespace
 
 // By id, or for the controls of forms by name.
-QWidget* AutomationTarget::Find(const std::string& idText, std::string& error) const {
+Result<QWidget*> AutomationTarget::Find(const std::string& idText) const {
   int id = 0;
   bool byName = IsName(idText);
-  if (!byName && !ParseId(idText, id)) {
-    error = "bad control id";
-    return nullptr;
-  }
+  if (!byName && !ParseId(idText, id)) return Failed("bad control id");
   auto matches = [&](const QWidget* w) {
     if (byName) return w->property(kControlNameProperty).toByteArray().toStdString() == idText;
     QVariant value = w->property(kControlIdProperty);
     return value.isValid() && value.toInt() == id;
   };
-  QWidget* hidden = nullptr;
+  bool hidden = false;
   for (QWidget* w : window_->findChildren<QWidget*>()) {
     if (!matches(w) || w->window() != window_) continue;
-    if (w->isVisible()) {
-      if (!w->isEnabled()) error = "control " + idText + " is disabled";
-      return w;
+    if (!w->isVisible()) {
+      hidden = true;
+      continue;
     }
-    hidden = hidden ? hidden : w;
+    if (!w->isEnabled()) return Failed("control " + idText + " is disabled");
+    return w;
   }
-  error = hidden ? "control " + idText + " is not visible" : "no control " + idText;
-  return hidden;
+  return Failed(hidden ? "control " + idText + " is not visible" : "no control " + idText);
 }
 
 bool AutomationTarget::ReadyControl(const std::string& idText) const {
-  std::string error;
-  QWidget* w = window_ ? Find(idText, error) : nullptr;
-  return w && error.empty();
+  return window_ && Find(idText);
 }
 
-std::string AutomationTarget::Click(const std::string& idText) const {
-  std::string error;
-  auto* button = qobject_cast<QAbstractButton*>(Find(idText, error));
-  if (!error.empty()) return error;
-  if (!button) return "control " + idText + " is not a button";
+Result<> AutomationTarget::Click(const std::string& idText) const {
+  auto control = Find(idText);
+  if (!control) return tl::unexpected(control.error());
+  auto* button = qobject_cast<QAbstractButton*>(*control);
+  if (!button) return Failed("control " + idText + " is not a button");
   button->click();
   return {};
 }
 
-std::string AutomationTarget::SetCheck(const std::string& idText, bool checked) const {
-  std::string error;
-  auto* button = qobject_cast<QAbstractButton*>(Find(idText, error));
-  if (!error.empty()) return error;
-  if (!button || !button->isCheckable()) return "control " + idText + " is not a check box or radio button";
+Result<> AutomationTarget::SetCheck(const std::string& idText, bool checked) const {
+  auto control = Find(idText);
+  if (!control) return tl::unexpected(control.error());
+  auto* button = qobject_cast<QAbstractButton*>(*control);
+  if (!button || !button->isCheckable())
+    return Failed("control " + idText + " is not a check box or radio button");
   if (button->isChecked() == checked) return {};
-  if (!checked && qobject_cast<QRadioButton*>(button)) return "a radio button cannot be unchecked";
+  if (!checked && qobject_cast<QRadioButton*>(button))
+    return Failed("a radio button cannot be unchecked");
   button->click();
   return {};
 }
 
-std::string AutomationTarget::Type(const std::string& rest) const {
+Result<> AutomationTarget::Type(const std::string& rest) const {
   std::size_t blank = rest.find(' ');
   std::string idText = rest.substr(0, blank);
   std::string text = blank == std::string::npos ? std::string() : rest.substr(blank + 1);
-  std::string error;
-  QWidget* edit = Find(idText, error);
-  if (!error.empty()) return error;
+  auto control = Find(idText);
+  if (!control) return tl::unexpected(control.error());
+  QWidget* edit = *control;
   auto* line = qobject_cast<QLineEdit*>(edit);
   auto* plain = qobject_cast<QPlainTextEdit*>(edit);
-  if (!line && !plain) return "control " + idText + " is not an edit";
-  if ((line && line->isReadOnly()) || (plain && plain->isReadOnly())) return "edit " + idText + " is read-only";
+  if (!line && !plain) return Failed("control " + idText + " is not an edit");
+  if ((line && line->isReadOnly()) || (plain && plain->isReadOnly()))
+    return Failed("edit " + idText + " is read-only");
   edit->setFocus(Qt::OtherFocusReason);
   TypeIntoEdit(edit, QString::fromStdString(text));
   return {};
 }
 
-std::string AutomationTarget::Shot(const std::string& path) const {
-  if (path.empty()) return "no file name";
+Result<> AutomationTarget::Shot(const std::string& path) const {
+  if (path.empty()) return Failed("no file name");
   QImage picture = AutomationShot(window_).Compose();
-  if (!picture.save(QString::fromStdString(path), "PNG")) return "cannot write " + path;
+  if (!picture.save(QString::fromStdString(path), "PNG")) return Failed("cannot write " + path);
   return {};
 }
 

@@ -68,12 +68,12 @@ Rect Dialog::MapDialogRect(int x, int y, int cx, int cy) const {
 
 bool Dialog::MakeWindow(QWidget* parentWidget, bool child) {
   if (IsWindow()) return true;
-  TemplateParseResult loaded = LoadDialogTemplate(templateId_);
-  if (!loaded.dialog) {
-    ReportTemplateError(loaded.error);
+  Result<DialogTemplate> loaded = LoadDialogTemplate(templateId_);
+  if (!loaded) {
+    ReportTemplateError(loaded.error().reason);
     return false;
   }
-  const DialogTemplate& t = *loaded.dialog;
+  const DialogTemplate& t = *loaded;
   Qt::WindowFlags flags = child ? Qt::Widget : TopLevelFlags(t, parentWidget != nullptr);
   auto* widget = new WindowWidget(this, parentWidget, flags);
   AttachWidget(widget);

@@ -5,23 +5,19 @@
 
 namespace lorvane::ui {
 
-TemplateParseResult ParseDialogTemplate(std::string_view text) {
-  TemplateParseResult result;
-  try {
-    result.dialog = TemplateParser(text).Parse();
-  } catch (const TemplateError& e) {
-    result.error = "line " + std::to_string(e.line) + ": " + e.message;
-  }
-  return result;
+Result<DialogTemplate> ParseDialogTemplate(std::string_view text) {
+  return TemplateParser(text).Parse();
 }
 
-TemplateParseResult LoadDialogTemplate(std::uint32_t id) {
+Result<DialogTemplate> LoadDialogTemplate(std::uint32_t id) {
+  const std::string name = "dialog template " + std::to_string(id);
   auto bytes = res::LoadResourceBytes(id, "DIALOG");
-  if (bytes.empty()) return {std::nullopt, "dialog template " + std::to_string(id) + " is missing"};
+  if (bytes.empty()) return Failed(name + " is missing");
   std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  TemplateParseResult result = ParseDialogTemplate(text);
-  if (!result.dialog) result.error = "dialog template " + std::to_string(id) + ": " + result.error;
-  return result;
+  return ParseDialogTemplate(text).map_error([&](Failure fault) {
+    fault.reason = name + ": " + fault.reason;
+    return fault;
+  });
 }
 
 }  // namespace lorvane::ui

@@ -26,10 +26,11 @@
 // double quotes; "" is a quote and \n \r \t \\ \" are escapes. The text is UTF-8; the parsed
 // texts are GBK. Positions and sizes are dialog units.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/base/Result.h"
 
 namespace lorvane::ui {
 
@@ -70,16 +71,11 @@ struct DialogTemplate {
   std::vector<ControlTemplate> controls;
 };
 
-struct TemplateParseResult {
-  std::optional<DialogTemplate> dialog;
-  std::string error;  // "line N: what is wrong" when dialog is empty
-};
+// Parses one template text; a fault's reason is "line N: what is wrong".
+Result<DialogTemplate> ParseDialogTemplate(std::string_view text);
 
-// Parses one template text. Never throws; every fault is an error naming its line.
-TemplateParseResult ParseDialogTemplate(std::string_view text);
-
-// Template `id` of resource type "DIALOG" compiled into the running program; the error names
+// Template `id` of resource type "DIALOG" compiled into the running program; the reason names
 // the id when the resource is missing or does not parse.
-TemplateParseResult LoadDialogTemplate(std::uint32_t id);
+Result<DialogTemplate> LoadDialogTemplate(std::uint32_t id);
 
 }  // namespace lorvane::ui

@@ -149,9 +149,9 @@ bool FileOpenWindow::Accept(const std::string& typed) {
   return true;
 }
 
-std::string FileOpenWindow::Choose(const std::string& path) {
-  if (SplitPath(path).empty()) return "not a full path: " + text::GbkToUtf8(path);
-  if (options_.fileMustExist && !fs::Exists(path)) return "no file " + text::GbkToUtf8(path);
+Result<> FileOpenWindow::Choose(const std::string& path) {
+  if (SplitPath(path).empty()) return Failed("not a full path: " + text::GbkToUtf8(path));
+  if (options_.fileMustExist && !fs::Exists(path)) return Failed("no file " + text::GbkToUtf8(path));
   ShowFolder(ParentPath(path));
   std::size_t slash = text::FindLast(path, '\\');
   name_->setText(FromGbk(path.substr(slash + 1)));

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Result.h"
 #include "platform/ui/FileOpenDialog.h"
 #include "platform/ui/Window.h"
 
@@ -31,7 +32,7 @@ class FileOpenWindow : public Window {
   void ShowFolder(const std::string& folder);
   void Activate(QListWidgetItem* item);
   bool Accept(const std::string& name);
-  std::string Choose(const std::string& path);
+  Result<> Choose(const std::string& path);
   std::string CurrentPatterns() const;
 
   const FileOpenDialog& options_;

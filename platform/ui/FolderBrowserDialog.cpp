@@ -117,10 +117,10 @@ void FolderBrowserDialog::SetStatusText(const std::string& gbk) {
   if (status_) status_->setText(FromGbk(gbk));
 }
 
-std::string FolderBrowserDialog::Choose(const std::string& path) {
-  if (!Select(path)) return "no folder " + text::GbkToUtf8(path);
+Result<> FolderBrowserDialog::Choose(const std::string& path) {
+  if (!Select(path)) return Failed("no folder " + text::GbkToUtf8(path));
   Control ok = GetDlgItem(IDOK);
-  if (!ok.IsEnabled()) return "OK is disabled for " + text::GbkToUtf8(path);
+  if (!ok.IsEnabled()) return Failed("OK is disabled for " + text::GbkToUtf8(path));
   OnCommand(IDOK);
   return {};
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/Result.h"
 #include "platform/ui/FolderBrowser.h"
 #include "platform/ui/Window.h"
 
@@ -30,7 +31,7 @@ class FolderBrowserDialog : public Window {
   void FillDrives();
   void Expand(QTreeWidgetItem* item);
   void SelectionChanged();
-  std::string Choose(const std::string& path);
+  Result<> Choose(const std::string& path);
   std::string SelectedPath() const;
 
   FolderBrowser& browser_;

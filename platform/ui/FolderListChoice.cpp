@@ -9,12 +9,13 @@
 
 namespace lorvane::ui {
 
-std::string ChooseInFolderLists(QWidget* window, const std::string& path) {
+Result<> ChooseInFolderLists(QWidget* window, const std::string& path) {
   auto status = fs::GetStatus(path);
-  if (!status || !status->isFolder) return "no folder " + text::GbkToUtf8(path);
+  if (!status || !status->isFolder) return Failed("no folder " + text::GbkToUtf8(path));
   for (QWidget* w : window->findChildren<QWidget*>()) {
     auto* drives = dynamic_cast<DriveListWidget*>(w);
-    if (drives && !drives->SetDrive(path)) return "drive not ready for " + text::GbkToUtf8(path);
+    if (drives && !drives->SetDrive(path))
+      return Failed("drive not ready for " + text::GbkToUtf8(path));
   }
   for (QWidget* w : window->findChildren<QWidget*>())
     if (auto* folders = dynamic_cast<FolderListWidget*>(w)) folders->SetPath(path);

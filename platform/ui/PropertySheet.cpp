@@ -64,15 +64,15 @@ bool PropertySheet::MakeSheet() {
   std::string face = text::Sys("宋体");
   int points = 9;
   for (std::size_t i = 0; i < pages_.size(); ++i) {
-    TemplateParseResult t = LoadDialogTemplate(pages_[i]->TemplateId());
-    if (!t.dialog) continue;  // reported when the page is made
+    Result<DialogTemplate> t = LoadDialogTemplate(pages_[i]->TemplateId());
+    if (!t) continue;  // reported when the page is made
     if (i == 0) {
-      face = t.dialog->fontName;
-      points = t.dialog->fontPoints;
+      face = t->fontName;
+      points = t->fontPoints;
       units = DialogBaseUnits(face, points);
     }
-    pageCx = std::max(pageCx, t.dialog->cx);
-    pageCy = std::max(pageCy, t.dialog->cy);
+    pageCx = std::max(pageCx, t->cx);
+    pageCy = std::max(pageCy, t->cy);
   }
   QWidget* owner = parent_ ? parent_->Widget() : nullptr;
   Qt::WindowFlags flags = (owner ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |

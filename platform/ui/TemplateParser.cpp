@@ -31,7 +31,8 @@ constexpr std::array kKeywords{
     ControlKeyword{"PUSHBUTTON", ControlKind::PushButton, BS_PUSHBUTTON | WS_TABSTOP, true},
     ControlKeyword{"DEFPUSHBUTTON", ControlKind::PushButton, BS_DEFPUSHBUTTON | WS_TABSTOP, true},
     ControlKeyword{"AUTOCHECKBOX", ControlKind::CheckBox, BS_AUTOCHECKBOX | WS_TABSTOP, true},
-    ControlKeyword{"AUTORADIOBUTTON", ControlKind::RadioButton, BS_AUTORADIOBUTTON | WS_TABSTOP, true},
+    ControlKeyword{"AUTORADIOBUTTON", ControlKind::RadioButton, BS_AUTORADIOBUTTON | WS_TABSTOP,
+                   true},
     ControlKeyword{"GROUPBOX", ControlKind::GroupBox, BS_GROUPBOX, true},
     ControlKeyword{"EDITTEXT", ControlKind::Edit, ES_LEFT | WS_BORDER | WS_TABSTOP, false},
     ControlKeyword{"LISTBOX", ControlKind::ListBox, LBS_NOTIFY | WS_BORDER, false},
@@ -42,9 +43,9 @@ struct NamedId {
   int id;
 };
 constexpr std::array kIds{
-    NamedId{"IDOK", IDOK},         NamedId{"IDCANCEL", IDCANCEL}, NamedId{"IDABORT", IDABORT},
-    NamedId{"IDRETRY", IDRETRY},   NamedId{"IDIGNORE", IDIGNORE}, NamedId{"IDYES", IDYES},
-    NamedId{"IDNO", IDNO},         NamedId{"IDHELP", IDHELP},     NamedId{"IDC_STATIC", IDC_STATIC},
+    NamedId{"IDOK", IDOK},       NamedId{"IDCANCEL", IDCANCEL}, NamedId{"IDABORT", IDABORT},
+    NamedId{"IDRETRY", IDRETRY}, NamedId{"IDIGNORE", IDIGNORE}, NamedId{"IDYES", IDYES},
+    NamedId{"IDNO", IDNO},       NamedId{"IDHELP", IDHELP},     NamedId{"IDC_STATIC", IDC_STATIC},
 };
 
 constexpr std::uint32_t kChildVisible = WS_CHILD | WS_VISIBLE;
@@ -62,13 +63,18 @@ std::optional<ControlKind> KindOfClass(std::string_view className, std::uint32_t
   if (name == "BUTTON") {
     switch (style & BS_TYPEMASK) {
       case BS_PUSHBUTTON:
-      case BS_DEFPUSHBUTTON: return ControlKind::PushButton;
+      case BS_DEFPUSHBUTTON:
+        return ControlKind::PushButton;
       case BS_CHECKBOX:
-      case BS_AUTOCHECKBOX: return ControlKind::CheckBox;
+      case BS_AUTOCHECKBOX:
+        return ControlKind::CheckBox;
       case BS_RADIOBUTTON:
-      case BS_AUTORADIOBUTTON: return ControlKind::RadioButton;
-      case BS_GROUPBOX: return ControlKind::GroupBox;
-      default: return std::nullopt;
+      case BS_AUTORADIOBUTTON:
+        return ControlKind::RadioButton;
+      case BS_GROUPBOX:
+        return ControlKind::GroupBox;
+      default:
+        return std::nullopt;
     }
   }
   if (name == "STATIC") {
@@ -86,8 +92,8 @@ std::optional<ControlKind> KindOfClass(std::string_view className, std::uint32_t
 
 }  // namespace
 
-void TemplateParser::Error(const std::string& message, int line) {
-  throw TemplateError{line ? line : lexer_.Peek().line, message};
+tl::unexpected<Failure> TemplateParser::Fault(const std::string& message, int line) {
+  return Failed("line " + std::to_string(line ? line : lexer_.Peek().line) + ": " + message);
 }
 
 bool TemplateParser::Accept(Kind kind) {
@@ -103,168 +109,193 @@ bool TemplateParser::AcceptWord(std::string_view word) {
   return true;
 }
 
-void TemplateParser::Expect(Kind kind, const char* what) {
+Result<> TemplateParser::Expect(Kind kind, const char* what) {
   const auto& t = lexer_.Peek();
   if (t.kind == kind) {
     lexer_.Next();
-    return;
+    return {};
   }
-  if (t.kind == Kind::Bad) Error("bad input '" + t.text + "'");
-  if (t.kind == Kind::End) Error(std::string("expected ") + what + ", found the end of the text");
-  Error(std::string("expected ") + what + ", found '" + t.text + "'");
+  if (t.kind == Kind::Bad) return Fault("bad input '" + t.text + "'");
+  if (t.kind == Kind::End)
+    return Fault(std::string("expected ") + what + ", found the end of the text");
+  return Fault(std::string("expected ") + what + ", found '" + t.text + "'");
 }
 
-DialogTemplate TemplateParser::Parse() {
+Result<> TemplateParser::ParseCoordinates(std::initializer_list<int*> values) {
+  bool first = true;
+  for (int* value : values) {
+    if (!first) {
+      if (auto r = Expect(Kind::Comma, "','"); !r) return r;
+    }
+    first = false;
+    if (auto r = ParseCoordinate(*value); !r) return r;
+  }
+  return {};
+}
+
+Result<DialogTemplate> TemplateParser::Parse() {
   DialogTemplate dialog;
-  ParseHeader(dialog);
-  ParseOptions(dialog);
-  ParseControls(dialog);
-  if (lexer_.Peek().kind != Kind::End) Error("text after END: '" + lexer_.Peek().text + "'");
+  auto parsed = ParseHeader(dialog).and_then([&] { return ParseOptions(dialog); }).and_then([&] {
+    return ParseControls(dialog);
+  });
+  if (!parsed) return tl::unexpected(parsed.error());
+  if (lexer_.Peek().kind != Kind::End) return Fault("text after END: '" + lexer_.Peek().text + "'");
   return dialog;
 }
 
-void TemplateParser::ParseHeader(DialogTemplate& dialog) {
+Result<> TemplateParser::ParseHeader(DialogTemplate& dialog) {
   const auto& name = lexer_.Peek();
   if (name.kind != Kind::Word && name.kind != Kind::Number)
-    Error("expected the dialog's name and DIALOGEX");
+    return Fault("expected the dialog's name and DIALOGEX");
   lexer_.Next();
-  if (!AcceptWord("DIALOGEX") && !AcceptWord("DIALOG")) Error("expected DIALOGEX or DIALOG");
-  dialog.x = ParseCoordinate();
-  Expect(Kind::Comma, "','");
-  dialog.y = ParseCoordinate();
-  Expect(Kind::Comma, "','");
-  dialog.cx = ParseCoordinate();
-  Expect(Kind::Comma, "','");
-  dialog.cy = ParseCoordinate();
-  if (Accept(Kind::Comma)) ParseCoordinate();  // help id
-  if (dialog.cx < 0 || dialog.cy < 0) Error("negative dialog size");
+  if (!AcceptWord("DIALOGEX") && !AcceptWord("DIALOG")) return Fault("expected DIALOGEX or DIALOG");
+  if (auto r = ParseCoordinates({&dialog.x, &dialog.y, &dialog.cx, &dialog.cy}); !r) return r;
+  int helpId = 0;
+  if (Accept(Kind::Comma)) {
+    if (auto r = ParseCoordinate(helpId); !r) return r;
+  }
+  if (dialog.cx < 0 || dialog.cy < 0) return Fault("negative dialog size");
+  return {};
 }
 
-void TemplateParser::ParseOptions(DialogTemplate& dialog) {
+Result<> TemplateParser::ParseFont(DialogTemplate& dialog) {
+  int points = 0;
+  if (auto r = ParseCoordinate(points); !r) return r;
+  if (points <= 0 || points > 72) return Fault("font size out of range");
+  dialog.fontPoints = points;
+  if (auto r = Expect(Kind::Comma, "','").and_then([&] { return ParseText(dialog.fontName); }); !r)
+    return r;
+  if (dialog.fontName.empty()) return Fault("empty font name");
+  if (!Accept(Kind::Comma)) return {};
+  if (auto r = ParseCoordinate(dialog.fontWeight); !r) return r;
+  if (Accept(Kind::Comma)) {
+    int italic = 0;
+    if (auto r = ParseCoordinate(italic); !r) return r;
+    dialog.fontItalic = italic != 0;
+  }
+  int charset = 0;
+  if (Accept(Kind::Comma)) return ParseCoordinate(charset);
+  return {};
+}
+
+Result<> TemplateParser::ParseOptions(DialogTemplate& dialog) {
   bool styled = false;
   dialog.style = WS_POPUP | WS_BORDER | WS_SYSMENU;
   for (;;) {
+    Result<> r;
     if (AcceptWord("STYLE")) {
-      dialog.style = ParseStyle(0);
+      r = ParseStyle(0, dialog.style);
       styled = true;
     } else if (AcceptWord("EXSTYLE")) {
-      dialog.exStyle = ParseStyle(0);
+      r = ParseStyle(0, dialog.exStyle);
     } else if (AcceptWord("CAPTION")) {
-      dialog.caption = ParseText();
+      r = ParseText(dialog.caption);
       if (!styled) dialog.style |= WS_CAPTION;
     } else if (AcceptWord("FONT")) {
-      int points = ParseCoordinate();
-      if (points <= 0 || points > 72) Error("font size out of range");
-      dialog.fontPoints = points;
-      Expect(Kind::Comma, "','");
-      dialog.fontName = ParseText();
-      if (dialog.fontName.empty()) Error("empty font name");
-      if (Accept(Kind::Comma)) {
-        dialog.fontWeight = ParseCoordinate();
-        if (Accept(Kind::Comma)) dialog.fontItalic = ParseCoordinate() != 0;
-        if (Accept(Kind::Comma)) ParseCoordinate();  // character set
-      }
+      r = ParseFont(dialog);
     } else if (AcceptWord("LANGUAGE")) {
-      Expect(Kind::Word, "a language");
-      Expect(Kind::Comma, "','");
-      Expect(Kind::Word, "a sublanguage");
+      r = Expect(Kind::Word, "a language")
+              .and_then([&] { return Expect(Kind::Comma, "','"); })
+              .and_then([&] { return Expect(Kind::Word, "a sublanguage"); });
     } else {
-      return;
+      return {};
     }
+    if (!r) return r;
   }
 }
 
-void TemplateParser::ParseControls(DialogTemplate& dialog) {
-  if (!AcceptWord("BEGIN") && !Accept(Kind::Open)) Error("expected BEGIN");
+Result<> TemplateParser::ParseControls(DialogTemplate& dialog) {
+  if (!AcceptWord("BEGIN") && !Accept(Kind::Open)) return Fault("expected BEGIN");
   for (;;) {
-    if (AcceptWord("END") || Accept(Kind::Close)) return;
+    if (AcceptWord("END") || Accept(Kind::Close)) return {};
     TemplateToken keyword = lexer_.Next();
-    if (keyword.kind == Kind::End) Error("missing END", keyword.line);
-    if (keyword.kind != Kind::Word) Error("expected a control, found '" + keyword.text + "'", keyword.line);
-    if (dialog.controls.size() >= kMaxControls) Error("too many controls", keyword.line);
-    dialog.controls.push_back(ParseControl(keyword));
+    if (keyword.kind == Kind::End) return Fault("missing END", keyword.line);
+    if (keyword.kind != Kind::Word)
+      return Fault("expected a control, found '" + keyword.text + "'", keyword.line);
+    if (dialog.controls.size() >= kMaxControls) return Fault("too many controls", keyword.line);
+    ControlTemplate control;
+    control.line = keyword.line;
+    if (auto r = ParseControl(keyword, control); !r) return r;
+    dialog.controls.push_back(std::move(control));
   }
 }
 
-ControlTemplate TemplateParser::ParseControl(const TemplateToken& keyword) {
+Result<> TemplateParser::ParseControl(const TemplateToken& keyword, ControlTemplate& control) {
   std::string word = Upper(keyword.text);
-  if (word == "CONTROL") return ParseGenericControl(keyword.line);
-  ControlTemplate control;
-  control.line = keyword.line;
-  if (word == "ICON") {
-    control.kind = ControlKind::Icon;
-    control.text = ParseIconName();
-    Expect(Kind::Comma, "','");
-    control.id = ParseId();
-    Expect(Kind::Comma, "','");
-    control.x = ParseCoordinate();
-    Expect(Kind::Comma, "','");
-    control.y = ParseCoordinate();
-    control.style = kChildVisible | SS_ICON;
-    if (Accept(Kind::Comma)) {
-      control.cx = ParseCoordinate();
-      Expect(Kind::Comma, "','");
-      control.cy = ParseCoordinate();
-      ParseOptionalStyles(control);
-    }
-    return control;
-  }
+  if (word == "CONTROL") return ParseGenericControl(control);
+  if (word == "ICON") return ParseIconControl(control);
   for (const auto& k : kKeywords) {
     if (k.word != word) continue;
     control.kind = k.kind;
     control.style = kChildVisible | k.style;
     if (k.hasText) {
-      control.text = ParseText();
-      Expect(Kind::Comma, "','");
+      if (auto r = ParseText(control.text).and_then([&] { return Expect(Kind::Comma, "','"); }); !r)
+        return r;
     }
-    control.id = ParseId();
-    Expect(Kind::Comma, "','");
-    ParseRect(control);
-    ParseOptionalStyles(control);
-    return control;
+    return ParseId(control.id)
+        .and_then([&] { return Expect(Kind::Comma, "','"); })
+        .and_then([&] { return ParseRect(control); })
+        .and_then([&] { return ParseOptionalStyles(control); });
   }
-  Error("unknown control '" + keyword.text + "'", keyword.line);
+  return Fault("unknown control '" + keyword.text + "'", keyword.line);
 }
 
-ControlTemplate TemplateParser::ParseGenericControl(int line) {
-  ControlTemplate control;
-  control.line = line;
-  control.text = lexer_.Peek().kind == Kind::Number ? ParseIconName() : ParseText();
-  Expect(Kind::Comma, "','");
-  control.id = ParseId();
-  Expect(Kind::Comma, "','");
+Result<> TemplateParser::ParseIconControl(ControlTemplate& control) {
+  control.kind = ControlKind::Icon;
+  auto r = ParseIconName(control.text)
+               .and_then([&] { return Expect(Kind::Comma, "','"); })
+               .and_then([&] { return ParseId(control.id); })
+               .and_then([&] { return Expect(Kind::Comma, "','"); })
+               .and_then([&] {
+                 return ParseCoordinates({&control.x, &control.y});
+               });
+  if (!r) return r;
+  control.style = kChildVisible | SS_ICON;
+  if (!Accept(Kind::Comma)) return {};
+  return ParseCoordinates({&control.cx, &control.cy}).and_then([&] {
+    return ParseOptionalStyles(control);
+  });
+}
+
+Result<> TemplateParser::ParseGenericControl(ControlTemplate& control) {
+  auto r =
+      (lexer_.Peek().kind == Kind::Number ? ParseIconName(control.text) : ParseText(control.text))
+          .and_then([&] { return Expect(Kind::Comma, "','"); })
+          .and_then([&] { return ParseId(control.id); })
+          .and_then([&] { return Expect(Kind::Comma, "','"); });
+  if (!r) return r;
   const auto& cls = lexer_.Peek();
-  if (cls.kind != Kind::String) Error("expected a class name in quotes");
+  if (cls.kind != Kind::String) return Fault("expected a class name in quotes");
   std::string className = lexer_.Next().text;
-  Expect(Kind::Comma, "','");
-  control.style = ParseStyle(kChildVisible);
-  Expect(Kind::Comma, "','");
-  ParseRect(control);
-  if (Accept(Kind::Comma)) control.exStyle = ParseStyle(0);
+  r = Expect(Kind::Comma, "','")
+          .and_then([&] { return ParseStyle(kChildVisible, control.style); })
+          .and_then([&] { return Expect(Kind::Comma, "','"); })
+          .and_then([&] { return ParseRect(control); });
+  if (!r) return r;
+  if (Accept(Kind::Comma)) {
+    r = ParseStyle(0, control.exStyle);
+    if (!r) return r;
+  }
   auto kind = KindOfClass(className, control.style);
-  if (!kind) Error("unknown control class \"" + className + "\" or style", line);
+  if (!kind) return Fault("unknown control class \"" + className + "\" or style", control.line);
   control.kind = *kind;
-  return control;
+  return {};
 }
 
-void TemplateParser::ParseRect(ControlTemplate& control) {
-  control.x = ParseCoordinate();
-  Expect(Kind::Comma, "','");
-  control.y = ParseCoordinate();
-  Expect(Kind::Comma, "','");
-  control.cx = ParseCoordinate();
-  Expect(Kind::Comma, "','");
-  control.cy = ParseCoordinate();
-  if (control.cx < 0 || control.cy < 0) Error("negative control size", control.line);
+Result<> TemplateParser::ParseRect(ControlTemplate& control) {
+  if (auto r = ParseCoordinates({&control.x, &control.y, &control.cx, &control.cy}); !r) return r;
+  if (control.cx < 0 || control.cy < 0) return Fault("negative control size", control.line);
+  return {};
 }
 
-void TemplateParser::ParseOptionalStyles(ControlTemplate& control) {
-  if (!Accept(Kind::Comma)) return;
-  control.style = ParseStyle(control.style);
-  if (Accept(Kind::Comma)) control.exStyle = ParseStyle(0);
+Result<> TemplateParser::ParseOptionalStyles(ControlTemplate& control) {
+  if (!Accept(Kind::Comma)) return {};
+  if (auto r = ParseStyle(control.style, control.style); !r) return r;
+  if (Accept(Kind::Comma)) return ParseStyle(0, control.exStyle);
+  return {};
 }
 
-std::uint32_t TemplateParser::ParseStyle(std::uint32_t initial) {
+Result<> TemplateParser::ParseStyle(std::uint32_t initial, std::uint32_t& style) {
   std::uint32_t value = initial;
   do {
     bool remove = AcceptWord("NOT");
@@ -274,59 +305,72 @@ std::uint32_t TemplateParser::ParseStyle(std::uint32_t initial) {
       bits = static_cast<std::uint32_t>(t.number);
     } else if (t.kind == Kind::Word) {
       auto known = StyleValue(t.text);
-      if (!known) Error("unknown style '" + t.text + "'", t.line);
+      if (!known) return Fault("unknown style '" + t.text + "'", t.line);
       bits = *known;
     } else {
-      Error("expected a style, found '" + t.text + "'", t.line);
+      return Fault("expected a style, found '" + t.text + "'", t.line);
     }
     value = remove ? (value & ~bits) : (value | bits);
   } while (Accept(Kind::Bar));
-  return value;
+  style = value;
+  return {};
 }
 
-int TemplateParser::ParseCoordinate() {
+Result<> TemplateParser::ParseCoordinate(int& value) {
   TemplateToken t = lexer_.Next();
-  if (t.kind == Kind::Bad) Error(t.text, t.line);
+  if (t.kind == Kind::Bad) return Fault(t.text, t.line);
   if (t.kind != Kind::Number) {
-    if (t.kind == Kind::End) Error("expected a number, found the end of the text", t.line);
-    Error("expected a number, found '" + t.text + "'", t.line);
+    if (t.kind == Kind::End) return Fault("expected a number, found the end of the text", t.line);
+    return Fault("expected a number, found '" + t.text + "'", t.line);
   }
-  if (t.number > kMaxCoordinate || t.number < -kMaxCoordinate) Error("number out of range: " + t.text, t.line);
-  return static_cast<int>(t.number);
+  if (t.number > kMaxCoordinate || t.number < -kMaxCoordinate)
+    return Fault("number out of range: " + t.text, t.line);
+  value = static_cast<int>(t.number);
+  return {};
 }
 
-int TemplateParser::ParseId() {
+Result<> TemplateParser::ParseId(int& id) {
   TemplateToken t = lexer_.Next();
-  if (t.kind == Kind::Bad) Error(t.text, t.line);
+  if (t.kind == Kind::Bad) return Fault(t.text, t.line);
   if (t.kind == Kind::Word) {
-    for (const auto& n : kIds)
-      if (n.name == t.text) return n.id;
-    Error("unknown id '" + t.text + "'", t.line);
+    for (const auto& n : kIds) {
+      if (n.name != t.text) continue;
+      id = n.id;
+      return {};
+    }
+    return Fault("unknown id '" + t.text + "'", t.line);
   }
-  if (t.kind != Kind::Number) Error("expected a control id, found '" + t.text + "'", t.line);
-  if (t.number < -1 || t.number > 65535) Error("control id out of range: " + t.text, t.line);
-  return static_cast<int>(t.number);
+  if (t.kind != Kind::Number) return Fault("expected a control id, found '" + t.text + "'", t.line);
+  if (t.number < -1 || t.number > 65535) return Fault("control id out of range: " + t.text, t.line);
+  id = static_cast<int>(t.number);
+  return {};
 }
 
-std::string TemplateParser::ParseText() {
+Result<> TemplateParser::ParseText(std::string& text) {
   TemplateToken t = lexer_.Next();
-  if (t.kind == Kind::Bad) Error(t.text, t.line);
-  if (t.kind != Kind::String) Error("expected a text in quotes, found '" + t.text + "'", t.line);
-  if (t.text.size() > kMaxTextBytes) Error("text too long", t.line);
+  if (t.kind == Kind::Bad) return Fault(t.text, t.line);
+  if (t.kind != Kind::String)
+    return Fault("expected a text in quotes, found '" + t.text + "'", t.line);
+  if (t.text.size() > kMaxTextBytes) return Fault("text too long", t.line);
   auto gbk = text::TryUtf8ToGbk(t.text);
-  if (!gbk) Error("text is not UTF-8 or has no GBK form", t.line);
-  return *gbk;
+  if (!gbk) return Fault("text is not UTF-8 or has no GBK form", t.line);
+  text = std::move(*gbk);
+  return {};
 }
 
 // The first operand of ICON (and of a CONTROL naming a picture): an id or a quoted name.
-std::string TemplateParser::ParseIconName() {
+Result<> TemplateParser::ParseIconName(std::string& name) {
   if (lexer_.Peek().kind == Kind::Number) {
     TemplateToken t = lexer_.Next();
-    if (t.number < 0 || t.number > 65535) Error("icon id out of range: " + t.text, t.line);
-    return std::to_string(t.number);
+    if (t.number < 0 || t.number > 65535) return Fault("icon id out of range: " + t.text, t.line);
+    name = std::to_string(t.number);
+    return {};
   }
-  if (lexer_.Peek().kind == Kind::Word) return lexer_.Next().text;
-  return ParseText();
+  if (lexer_.Peek().kind == Kind::Word) {
+    name = lexer_.Next().text;
+    return {};
+  }
+  return ParseText(name);
 }
 
 }  // namespace lorvane::ui

@@ -1,9 +1,11 @@
 #pragma once
 // Parser of one dialog template text (grammar in DialogTemplate.h).
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "platform/base/Result.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/TemplateLexer.h"
 
@@ -13,34 +15,35 @@ class TemplateParser {
  public:
   explicit TemplateParser(std::string_view text) : lexer_(text) {}
 
-  // Throws TemplateError on the first fault.
-  DialogTemplate Parse();
+  // The dialog, or the first fault as "line N: what is wrong".
+  Result<DialogTemplate> Parse();
 
  private:
-  void ParseHeader(DialogTemplate& dialog);
-  void ParseOptions(DialogTemplate& dialog);
-  void ParseControls(DialogTemplate& dialog);
-  ControlTemplate ParseControl(const TemplateToken& keyword);
-  ControlTemplate ParseGenericControl(int line);
-  void ParseRect(ControlTemplate& control);
-  void ParseOptionalStyles(ControlTemplate& control);
+  // Each step reads its part into the given fields and stops at the first fault.
+  Result<> ParseHeader(DialogTemplate& dialog);
+  Result<> ParseOptions(DialogTemplate& dialog);
+  Result<> ParseFont(DialogTemplate& dialog);
+  Result<> ParseControls(DialogTemplate& dialog);
+  Result<> ParseControl(const TemplateToken& keyword, ControlTemplate& control);
+  Result<> ParseIconControl(ControlTemplate& control);
+  Result<> ParseGenericControl(ControlTemplate& control);
+  Result<> ParseRect(ControlTemplate& control);
+  Result<> ParseOptionalStyles(ControlTemplate& control);
 
-  std::uint32_t ParseStyle(std::uint32_t initial);
-  int ParseCoordinate();
-  int ParseId();
-  std::string ParseText();
-  std::string ParseIconName();
-  void Expect(TemplateToken::Kind kind, const char* what);
+  Result<> ParseStyle(std::uint32_t initial, std::uint32_t& style);
+  // Coordinates separated by commas.
+  Result<> ParseCoordinates(std::initializer_list<int*> values);
+  Result<> ParseCoordinate(int& value);
+  Result<> ParseId(int& id);
+  Result<> ParseText(std::string& text);
+  Result<> ParseIconName(std::string& name);
+  Result<> Expect(TemplateToken::Kind kind, const char* what);
   bool Accept(TemplateToken::Kind kind);
   bool AcceptWord(std::string_view word);
-  [[noreturn]] void Error(const std::string& message, int line = 0);
+  // A fault at `line`, or at the next token's line when it is 0.
+  tl::unexpected<Failure> Fault(const std::string& message, int line = 0);
 
   TemplateLexer lexer_;
-};
-
-struct TemplateError {
-  int line;
-  std::string message;
 };
 
 }  // namespace lorvane::ui

@@ -12,11 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace lorvane::registry;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   RegTree tree;
-  std::string error;
-  if (!RegTextReader::Read(input, tree, error)) return 0;
+  if (!RegTextReader::Read(input, tree)) return 0;
   const std::string written = WriteRegText(tree);
   RegTree again;
-  if (!RegTextReader::Read(written, again, error)) std::abort();
+  if (!RegTextReader::Read(written, again)) std::abort();
   if (WriteRegText(again) != written) std::abort();
   return 0;
 }

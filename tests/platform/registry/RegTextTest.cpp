@@ -13,16 +13,16 @@ using text::Sys;
 
 RegTree ReadOrFail(std::string_view regText) {
   RegTree tree;
-  std::string error;
-  EXPECT_TRUE(RegTextReader::Read(regText, tree, error)) << error;
+  auto read = RegTextReader::Read(regText, tree);
+  EXPECT_TRUE(read) << read.error().reason;
   return tree;
 }
 
 std::string ReadError(std::string_view regText) {
   RegTree tree;
-  std::string error;
-  EXPECT_FALSE(RegTextReader::Read(regText, tree, error)) << regText;
-  return error;
+  auto read = RegTextReader::Read(regText, tree);
+  EXPECT_FALSE(read) << regText;
+  return read ? std::string() : read.error().reason;
 }
 
 std::string Bytes(std::initializer_list<int> list) {

@@ -36,9 +36,9 @@ END
 )";
 
 TEST(DialogTemplate, GoodTemplateGivesEveryField) {
-  TemplateParseResult r = ParseDialogTemplate(kGood);
-  ASSERT_TRUE(r.dialog) << r.error;
-  const DialogTemplate& d = *r.dialog;
+  Result<DialogTemplate> r = ParseDialogTemplate(kGood);
+  ASSERT_TRUE(r) << r.error().reason;
+  const DialogTemplate& d = *r;
   EXPECT_EQ(d.cx, 279);
   EXPECT_EQ(d.cy, 173);
   EXPECT_EQ(d.caption, "vevove");
@@ -84,12 +84,12 @@ TEST(DialogTemplate, GoodTemplateGivesEveryField) {
 }
 
 TEST(DialogTemplate, CaptionWithoutStyleAddsCaptionBitAndBracesWork) {
-  TemplateParseResult r = ParseDialogTemplate("1 DIALOG 1, 2, 3, 4 CAPTION \"x\" { ICON \"\", 5, 1, 1 }");
-  ASSERT_TRUE(r.dialog) << r.error;
-  EXPECT_EQ(r.dialog->style, WS_POPUP | WS_BORDER | WS_SYSMENU | WS_CAPTION);
-  EXPECT_EQ(r.dialog->x, 1);
-  ASSERT_EQ(r.dialog->controls.size(), 1u);
-  EXPECT_EQ(r.dialog->controls[0].id, 5);
+  Result<DialogTemplate> r = ParseDialogTemplate("1 DIALOG 1, 2, 3, 4 CAPTION \"x\" { ICON \"\", 5, 1, 1 }");
+  ASSERT_TRUE(r) << r.error().reason;
+  EXPECT_EQ(r->style, WS_POPUP | WS_BORDER | WS_SYSMENU | WS_CAPTION);
+  EXPECT_EQ(r->x, 1);
+  ASSERT_EQ(r->controls.size(), 1u);
+  EXPECT_EQ(r->controls[0].id, 5);
 }
 
 struct BadCase {
@@ -101,9 +101,9 @@ struct BadCase {
 class BadTemplate : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadTemplate, GivesItsLineAndReason) {
-  TemplateParseResult r = ParseDialogTemplate(GetParam().text);
-  EXPECT_FALSE(r.dialog);
-  EXPECT_EQ(r.error, GetParam().error);
+  Result<DialogTemplate> r = ParseDialogTemplate(GetParam().text);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().reason, GetParam().error);
 }
 
 
@@ -141,9 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DialogTemplate, MissingResourceNamesTheId) {
-  TemplateParseResult r = LoadDialogTemplate(4321);
-  EXPECT_FALSE(r.dialog);
-  EXPECT_EQ(r.error, "dialog template 4321 is missing");
+  Result<DialogTemplate> r = LoadDialogTemplate(4321);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().reason, "dialog template 4321 is missing");
 }
 
 }  // namespace

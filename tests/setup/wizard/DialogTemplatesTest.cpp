@@ -113,9 +113,9 @@ std::string ReadSource(std::string_view name) {
 TEST(DialogTemplatesTest, EveryTemplateHoldsItsControls) {
   for (const TemplateRow& row : Templates()) {
     SCOPED_TRACE(row.file);
-    const ui::TemplateParseResult parsed = ui::ParseDialogTemplate(ReadSource(row.file));
-    ASSERT_TRUE(parsed.dialog) << parsed.error;
-    const ui::DialogTemplate& dialog = *parsed.dialog;
+    const auto parsed = ui::ParseDialogTemplate(ReadSource(row.file));
+    ASSERT_TRUE(parsed) << parsed.error().reason;
+    const ui::DialogTemplate& dialog = *parsed;
     EXPECT_EQ(dialog.cx, row.cx);
     EXPECT_EQ(dialog.cy, row.cy);
     EXPECT_EQ(dialog.style & row.style, row.style);
@@ -140,8 +140,8 @@ TEST(DialogTemplatesTest, EveryTemplateHoldsItsControls) {
 // The question box's message is a plain text area: no border, no tab stop.
 TEST(DialogTemplatesTest, QuestionMessageHasNoFrame) {
   const auto parsed = ui::ParseDialogTemplate(ReadSource("136-question"));
-  ASSERT_TRUE(parsed.dialog) << parsed.error;
-  const ui::ControlTemplate& message = parsed.dialog->controls.back();
+  ASSERT_TRUE(parsed) << parsed.error().reason;
+  const ui::ControlTemplate& message = parsed->controls.back();
   EXPECT_EQ(message.style & (ui::WS_BORDER | ui::WS_TABSTOP), 0u);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// GBK text to and from UTF-16LE bytes, for the Unicode strings of shell links.
+// GBK text to and from UTF-16LE bytes, for the Unicode strings of binary formats such as shell
+// links.
 #include <string>
 #include <string_view>
 
-namespace lorvane::shell {
+namespace lorvane::text {
 
 // UTF-16LE bytes of a GBK text; a byte that starts no GBK character becomes U+FFFD.
 std::string GbkToUtf16Le(std::string_view gbk);
@@ -12,4 +13,4 @@ std::string GbkToUtf16Le(std::string_view gbk);
 // character, or a character without a GBK form, becomes '?'.
 std::string Utf16LeToGbk(std::string_view utf16le);
 
-}  // namespace lorvane::shell
+}  // namespace lorvane::text
