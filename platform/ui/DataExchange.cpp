@@ -66,7 +66,7 @@ void DataExchange::Fail(int id, const std::string& messageGbk) {
   const Application* app = Application::Current();
   MessageBox(&dialog_, messageGbk, app ? app->AppName() : std::string(), MB_OK | MB_ICONEXCLAMATION);
   dialog_.GetDlgItem(id).SetFocus();
-  throw DataExchangeFailure{id};
+  throw DataExchangeFailure(id);
 }
 
 }  // namespace lorvane::ui
