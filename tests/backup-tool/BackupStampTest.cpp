@@ -18,7 +18,7 @@ std::tm Time(int year, int month, int day, int hour, int minute, int second) {
   return t;
 }
 
-TEST(BackupStamp, TwoDigitsEachFromYearToSecond) {
+TEST(BackupStampTest, TwoDigitsEachFromYearToSecond) {
   struct Case {
     std::tm time;
     const char* stamp;

@@ -5,7 +5,7 @@
 namespace lorvane::link {
 namespace {
 
-TEST(IniText, ValuesAsTheProfileReaderFindsThem) {
+TEST(IniTextTest, ValuesAsTheProfileReaderFindsThem) {
   struct Case {
     const char* text;
     std::optional<std::string> value;

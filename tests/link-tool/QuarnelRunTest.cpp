@@ -9,7 +9,7 @@
 namespace lorvane::link {
 namespace {
 
-class QuarnelRun : public LinkFixture {
+class QuarnelRunTest : public LinkFixture {
  public:
   // Runs the installed Quarnel.exe with the script; checks that the password appears in none of
   // its outputs.
@@ -28,7 +28,7 @@ class QuarnelRun : public LinkFixture {
   }
 };
 
-TEST_F(QuarnelRun, BrowseAndLinkThroughTheWindow) {
+TEST_F(QuarnelRunTest, BrowseAndLinkThroughTheWindow) {
   MakeApp({.listed = {"stock"}, .linked = {"stock"}, .settingsRows = {"old"}});
   const test::AutomatedRun run = Run({"click Com_back", std::string("choose ") + kSecond,
                                       "click Command1", "click 1", "close"});
@@ -40,7 +40,7 @@ TEST_F(QuarnelRun, BrowseAndLinkThroughTheWindow) {
   EXPECT_EQ(SettingsRows(), std::vector<std::string>{kSecond});
 }
 
-TEST_F(QuarnelRun, ACancelledDialogEmptiesTheBox) {
+TEST_F(QuarnelRunTest, ACancelledDialogEmptiesTheBox) {
   MakeApp({.listed = {"stock"}, .linked = {"stock"}});
   // Chosen once, then the dialog is opened again and closed: the box is empty, so the link
   // asks for a back end.
@@ -53,7 +53,7 @@ TEST_F(QuarnelRun, ACancelledDialogEmptiesTheBox) {
   EXPECT_FALSE(std::filesystem::exists(NetHost()));
 }
 
-TEST_F(QuarnelRun, FailuresShowTheirMessageTitledSystem) {
+TEST_F(QuarnelRunTest, FailuresShowTheirMessageTitledSystem) {
   MakeApp({.listed = {"stock", "local"}, .linked = {"stock"}, .local = {"local"},
            .settingsRows = {"old"}});
   test::AutomatedRun run = Run({"click Command1", "click 1", "close"});

@@ -5,7 +5,7 @@
 namespace lorvane::db {
 namespace {
 
-TEST(ConnectText, KeysWithoutRegardToCase) {
+TEST(ConnectTextTest, KeysWithoutRegardToCase) {
   struct Case {
     const char* text;
     const char* database;

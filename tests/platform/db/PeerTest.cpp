@@ -17,7 +17,7 @@ using text::Sys;
 
 constexpr const char* kPassword = "peer'key";
 
-TEST(DbPeer, FrontEndAsTheClientReadsIt) {
+TEST(DbPeerTest, FrontEndAsTheClientReadsIt) {
   TestMachine tm;
   test::MakeBackEnd("C:\\库 存\\DB.WMX", kPassword, "stock", {{"A1", "螺丝"}});
   test::MakeFrontEnd("C:\\Lorvane.mde", kPassword, "C:\\库 存\\DB.WMX",
@@ -35,14 +35,14 @@ TEST(DbPeer, FrontEndAsTheClientReadsIt) {
   EXPECT_NE(wrong.err.find("not a database"), std::string::npos) << wrong.err;
 }
 
-TEST(DbPeer, TheKeyIsThePasswordInUtf8) {
+TEST(DbPeerTest, TheKeyIsThePasswordInUtf8) {
   TestMachine tm;
   test::MakeBackEnd("C:\\DB.WMX", "库存密码", "stock", {{"1", "x"}});
   test::ProgramResult rows = SqlcipherCli(tm.Host("C:\\DB.WMX"), "库存密码", "SELECT * FROM stock;");
   EXPECT_EQ(rows.out, "1|x\n") << rows.err;
 }
 
-TEST(DbPeer, BackEndMadeByTheClientReadsThroughALink) {
+TEST(DbPeerTest, BackEndMadeByTheClientReadsThroughALink) {
   TestMachine tm;
   const auto back = tm.Host("C:\\peer.WMX");
   test::ProgramResult made = SqlcipherCli(back, kPassword,

@@ -11,7 +11,7 @@ namespace {
 
 using test::TestMachine;
 
-class Files : public ::testing::Test {
+class FilesTest : public ::testing::Test {
  protected:
   // Writes a file through the layer.
   static void Write(std::string_view path, std::string_view bytes) {
@@ -27,7 +27,7 @@ class Files : public ::testing::Test {
   TestMachine tm_;
 };
 
-TEST_F(Files, AttributesRoundTrip) {
+TEST_F(FilesTest, AttributesRoundTrip) {
   const std::string f = "C:\\a.txt";
   Write(f, "x");
   EXPECT_EQ(GetAttributes(f), kAttrArchive);  // a new file is an archive file
@@ -64,7 +64,7 @@ TEST_F(Files, AttributesRoundTrip) {
 }
 
 // Setting what a file already has changes nothing, whether it carries the attributes or not.
-TEST_F(Files, SettingTheSameAttributesAgainKeepsThem) {
+TEST_F(FilesTest, SettingTheSameAttributesAgainKeepsThem) {
   TestMachine::WriteHostFile(tm_.Host("C:\\host.txt"), "made on the host");
   const auto created = GetStatus("C:\\host.txt")->creationTime;
   Write("C:\\kept.txt", "x");
@@ -93,7 +93,7 @@ TEST_F(Files, SettingTheSameAttributesAgainKeepsThem) {
   }
 }
 
-TEST_F(Files, TimesRoundTrip) {
+TEST_F(FilesTest, TimesRoundTrip) {
   const std::string f = "C:\\t.txt";
   Write(f, "12345");
   const FileTime before = FileTimeNow();
@@ -125,7 +125,7 @@ TEST_F(Files, TimesRoundTrip) {
   EXPECT_FALSE(SetFileTimes("C:\\none.txt", creation, lastWrite));
 }
 
-TEST_F(Files, DeleteRefusesReadOnlyFilesAndFolders) {
+TEST_F(FilesTest, DeleteRefusesReadOnlyFilesAndFolders) {
   const std::string f = "C:\\ro.txt";
   Write(f, "x");
   ASSERT_TRUE(SetAttributes(f, kAttrReadOnly));
@@ -143,7 +143,7 @@ TEST_F(Files, DeleteRefusesReadOnlyFilesAndFolders) {
 
 // As SetAttributes(normal) and DeleteFile one after the other: what stays has normal
 // attributes and keeps its creation time.
-TEST_F(Files, ResetAndDeleteIsTheResetThenTheDeletion) {
+TEST_F(FilesTest, ResetAndDeleteIsTheResetThenTheDeletion) {
   constexpr auto Deleted = LinkFreeRemover::Result::Deleted;
   const FileTime creation = 130'000'000'000'000'000;
   struct Case {
@@ -191,7 +191,7 @@ TEST_F(Files, ResetAndDeleteIsTheResetThenTheDeletion) {
   EXPECT_EQ(GetAttributes("C:\\target.txt"), kAttrHidden);
 }
 
-TEST_F(Files, CreateAndRemoveOneFolder) {
+TEST_F(FilesTest, CreateAndRemoveOneFolder) {
   EXPECT_TRUE(CreateFolder("C:\\new"));
   EXPECT_TRUE(GetStatus("C:\\NEW")->isFolder);
   EXPECT_FALSE(CreateFolder("C:\\New"));
@@ -217,7 +217,7 @@ TEST_F(Files, CreateAndRemoveOneFolder) {
   EXPECT_TRUE(std::filesystem::is_directory(emptyDrive));
 }
 
-TEST_F(Files, CopyKeepsBytesAttributesAndLastWriteTime) {
+TEST_F(FilesTest, CopyKeepsBytesAttributesAndLastWriteTime) {
   const std::string bytes = std::string("binary\0\r\n\xFF", 10) + std::string(200000, 'z');
   Write("C:\\src.bin", bytes);
   const FileTime lastWrite = 127646892000000000ULL;

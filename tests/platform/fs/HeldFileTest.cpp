@@ -55,7 +55,7 @@ class HolderProcess {
   bool holds_ = false;
 };
 
-class HeldFile : public ::testing::Test {
+class HeldFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     File file;
@@ -66,7 +66,7 @@ class HeldFile : public ::testing::Test {
   const std::string path_ = "C:\\held.txt";
 };
 
-TEST_F(HeldFile, OpenFileOfThisProcessCannotBeDeleted) {
+TEST_F(HeldFileTest, OpenFileOfThisProcessCannotBeDeleted) {
   for (auto mode : {File::Mode::Read, File::Mode::ReadWrite, File::Mode::Append}) {
     File file;
     ASSERT_TRUE(file.Open(path_, mode));
@@ -84,7 +84,7 @@ TEST_F(HeldFile, OpenFileOfThisProcessCannotBeDeleted) {
   EXPECT_TRUE(DeleteFile(path_));
 }
 
-TEST_F(HeldFile, FileHeldByAnotherProcessCannotBeDeleted) {
+TEST_F(HeldFileTest, FileHeldByAnotherProcessCannotBeDeleted) {
   {
     File file;
     HolderProcess holder([&] { return file.Open(path_, File::Mode::Read); });
@@ -97,7 +97,7 @@ TEST_F(HeldFile, FileHeldByAnotherProcessCannotBeDeleted) {
 
 // A placed file whose target was missing when it was looked up meets a file that has come
 // since as a replacement does: held, it stays and the placement fails; free, it is replaced.
-TEST_F(HeldFile, ATargetThatComesDuringAPlacementGetsTheReplacementChecks) {
+TEST_F(HeldFileTest, ATargetThatComesDuringAPlacementGetsTheReplacementChecks) {
   for (const bool held : {true, false}) {
     SCOPED_TRACE(held ? "held" : "free");
     const std::string target = "C:\\placed.txt";
@@ -123,7 +123,7 @@ TEST_F(HeldFile, ATargetThatComesDuringAPlacementGetsTheReplacementChecks) {
 // A program outside the layer that locks a file for itself: the layer refuses the file, as
 // Windows refuses one opened without sharing, instead of waiting for it, and a refused write
 // leaves its bytes.
-TEST_F(HeldFile, FileLockedByAnotherProgramIsRefusedNotWaitedOn) {
+TEST_F(HeldFileTest, FileLockedByAnotherProgramIsRefusedNotWaitedOn) {
   const auto host = tm_.Get().HostPath(path_);
   {
     HolderProcess holder([&] {
@@ -143,7 +143,7 @@ TEST_F(HeldFile, FileLockedByAnotherProgramIsRefusedNotWaitedOn) {
 }
 
 // A running program of the layer holds its executable, as Windows holds a running image.
-TEST_F(HeldFile, RunningProgramCannotBeDeleted) {
+TEST_F(HeldFileTest, RunningProgramCannotBeDeleted) {
   const std::string program = text::Utf8ToGbk("C:\\Program Files\\運\\held.exe");
   ASSERT_TRUE(CreateFolder(text::Utf8ToGbk("C:\\Program Files\\運")));
   ASSERT_TRUE(CopyFile("Z:" + text::Utf8ToGbk(HELD_PROGRAM), program, true));

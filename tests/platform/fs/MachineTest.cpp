@@ -14,7 +14,7 @@ namespace {
 
 using test::TestMachine;
 
-TEST(Machine, CreatesItsDefaultFoldersAndDrives) {
+TEST(MachineTest, CreatesItsDefaultFoldersAndDrives) {
   TestMachine tm;
   Machine& m = tm.Get();
   EXPECT_TRUE(std::filesystem::exists(m.SettingsFile()));
@@ -40,7 +40,7 @@ TEST(Machine, CreatesItsDefaultFoldersAndDrives) {
   EXPECT_EQ(m.Drives().at('C').hostFolder.parent_path().parent_path(), m.Root());
 }
 
-TEST(Machine, DriveTypesComeFromTheSettingsFile) {
+TEST(MachineTest, DriveTypesComeFromTheSettingsFile) {
   TestMachine tm;
   const auto root = tm.Get().Root();
   TestMachine::WriteHostFile(root / "machine.toml",
@@ -73,7 +73,7 @@ TEST(Machine, DriveTypesComeFromTheSettingsFile) {
   EXPECT_FALSE(m.HostPath("Z:\\etc"));
 }
 
-TEST(Machine, SetDriveIsSavedForTheNextProcess) {
+TEST(MachineTest, SetDriveIsSavedForTheNextProcess) {
   TestMachine tm;
   test::TempDir floppy;
   tm.Get().SetDrive('a', floppy.Path(), DriveType::Removable);
@@ -84,7 +84,7 @@ TEST(Machine, SetDriveIsSavedForTheNextProcess) {
                std::runtime_error);
 }
 
-TEST(Machine, BrokenSettingsFileIsAnError) {
+TEST(MachineTest, BrokenSettingsFileIsAnError) {
   TestMachine tm;
   const auto settings = tm.Get().SettingsFile();
   for (const char* text : {"[drives\n", "[drives]\nC = { folder = \"x\", type = \"floppy\" }\n",
@@ -98,7 +98,7 @@ TEST(Machine, BrokenSettingsFileIsAnError) {
 }
 
 // Several processes that open a new machine at once all see one complete machine.
-TEST(Machine, ConcurrentCreationIsSafe) {
+TEST(MachineTest, ConcurrentCreationIsSafe) {
   test::TempDir dir;
   const auto root = dir.Path() / "machine";
   int start[2];

@@ -11,7 +11,7 @@ namespace {
 using test::TestMachine;
 using text::Utf8ToGbk;
 
-class PathMapping : public ::testing::Test {
+class PathMappingTest : public ::testing::Test {
  protected:
   std::filesystem::path C() const { return Machine::Current().Drives().at('C').hostFolder; }
   std::optional<std::filesystem::path> Host(std::string_view utf8) {
@@ -20,7 +20,7 @@ class PathMapping : public ::testing::Test {
   TestMachine tm_;
 };
 
-TEST_F(PathMapping, MatchesNamesIgnoringCaseAndFoldsDots) {
+TEST_F(PathMappingTest, MatchesNamesIgnoringCaseAndFoldsDots) {
   const auto system32 = C() / "WINDOWS" / "system32";
   struct Case {
     const char* win;
@@ -45,7 +45,7 @@ TEST_F(PathMapping, MatchesNamesIgnoringCaseAndFoldsDots) {
 
 // On a case-sensitive host several names can fold alike: the exact one wins, else the first
 // in byte order; names without a GBK form are never taken for one.
-TEST_F(PathMapping, ExactNamesWinOverNamesThatFoldAlike) {
+TEST_F(PathMappingTest, ExactNamesWinOverNamesThatFoldAlike) {
   const auto data = C() / "data";
   for (const char* name : {"Data", "data", "DATA"}) std::filesystem::create_directory(C() / name);
   std::filesystem::create_directories(data / "Sub" / "deep");
@@ -78,7 +78,7 @@ TEST_F(PathMapping, ExactNamesWinOverNamesThatFoldAlike) {
 
 // Names of a folder are read once and kept: every change, ours or another process's, is seen
 // by the next lookup.
-TEST_F(PathMapping, KeptNamesFollowChangesOfTheFolder) {
+TEST_F(PathMappingTest, KeptNamesFollowChangesOfTheFolder) {
   const auto data = C() / "data";
   std::filesystem::create_directory(data);
   EXPECT_EQ(Host("C:\\data\\FILE.txt"), data / "FILE.txt");
@@ -110,7 +110,7 @@ TEST_F(PathMapping, KeptNamesFollowChangesOfTheFolder) {
   EXPECT_EQ(Host("C:\\data\\other.TXT"), data / "Other.txt");
 }
 
-TEST_F(PathMapping, PathsWithoutAnExistingDriveMapToNothing) {
+TEST_F(PathMappingTest, PathsWithoutAnExistingDriveMapToNothing) {
   for (const char* win : {"", "C:", "C:WINDOWS", "\\WINDOWS", "WINDOWS\\system32", "\\\\server\\x",
                           "1:\\x", "B:\\", "A:\\a.txt"})
     EXPECT_FALSE(Host(win)) << win;
@@ -121,7 +121,7 @@ TEST_F(PathMapping, PathsWithoutAnExistingDriveMapToNothing) {
 }
 
 // 誠 is D5 5C: its trail byte is a backslash, which must not split the name.
-TEST_F(PathMapping, GbkNamesAreUtf8NamesOnDisk) {
+TEST_F(PathMappingTest, GbkNamesAreUtf8NamesOnDisk) {
   const std::string folder = Utf8ToGbk("C:\\誠");
   ASSERT_EQ(folder, "C:\\\xD5\x5C");
   ASSERT_TRUE(CreateFolder(folder));
@@ -135,14 +135,14 @@ TEST_F(PathMapping, GbkNamesAreUtf8NamesOnDisk) {
 }
 
 // Folding touches only ASCII: 癮 (B0 61) and 癆 (B0 41) differ only in an ASCII-range trail byte.
-TEST_F(PathMapping, CaseFoldingLeavesDoubleByteCharactersAlone) {
+TEST_F(PathMappingTest, CaseFoldingLeavesDoubleByteCharactersAlone) {
   std::filesystem::create_directory(C() / "癮");
   EXPECT_EQ(Host("C:\\癮"), C() / "癮");
   EXPECT_EQ(Host("C:\\癆"), C() / "癆");
   EXPECT_FALSE(Exists(Utf8ToGbk("C:\\癆")));
 }
 
-TEST_F(PathMapping, HostPathsGetTheirClosestDrive) {
+TEST_F(PathMappingTest, HostPathsGetTheirClosestDrive) {
   Machine& m = Machine::Current();
   EXPECT_EQ(m.WinPath(C() / "WINDOWS" / "system32"), "C:\\WINDOWS\\system32");
   EXPECT_EQ(m.WinPath(C()), "C:\\");

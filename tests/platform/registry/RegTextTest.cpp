@@ -31,7 +31,7 @@ std::string Bytes(std::initializer_list<int> list) {
   return s;
 }
 
-TEST(RegText, WritesTheRegeditLayout) {
+TEST(RegTextTest, WritesTheRegeditLayout) {
   RegTree tree;
   RegKey* app = tree.Create(Root::LocalMachine, "SOFTWARE\\Demo\\App");
   app->SetValue({"", kRegSz, "Demo application"});
@@ -52,7 +52,7 @@ TEST(RegText, WritesTheRegeditLayout) {
             "\r\n");
 }
 
-TEST(RegText, EscapesCharactersNotTrailBytes) {
+TEST(RegTextTest, EscapesCharactersNotTrailBytes) {
   // C:\誠 ends in the trail byte 0x5C, which must be written once; a real backslash twice.
   const std::string value = "C:\\" + Bytes({0xD5, 0x5C});
   const std::string name = "a\"b\\" + Bytes({0xD5, 0x5C});
@@ -69,7 +69,7 @@ TEST(RegText, EscapesCharactersNotTrailBytes) {
   EXPECT_EQ(v->data, value);
 }
 
-TEST(RegText, EveryValueTypeRoundTrips) {
+TEST(RegTextTest, EveryValueTypeRoundTrips) {
   std::string allBytes;
   for (int b = 0; b < 256; ++b) allBytes += static_cast<char>(b);
   const std::vector<RegValue> values = {
@@ -102,7 +102,7 @@ TEST(RegText, EveryValueTypeRoundTrips) {
   EXPECT_EQ(WriteRegText(back), written);
 }
 
-TEST(RegText, LongHexListsAreContinuedAndReadBack) {
+TEST(RegTextTest, LongHexListsAreContinuedAndReadBack) {
   RegTree tree;
   tree.Create(Root::CurrentUser, "K")->SetValue({"Blob", kRegBinary, std::string(300, '\x5c')});
   const std::string written = WriteRegText(tree);
@@ -116,7 +116,7 @@ TEST(RegText, LongHexListsAreContinuedAndReadBack) {
             std::string(300, '\x5c'));
 }
 
-TEST(RegText, ReadsWhatHandEditedFilesHold) {
+TEST(RegTextTest, ReadsWhatHandEditedFilesHold) {
   RegTree tree = ReadOrFail(
       "REGEDIT4\n"
       "; a comment\n"
@@ -145,7 +145,7 @@ TEST(RegText, ReadsWhatHandEditedFilesHold) {
   EXPECT_EQ(tree.Find(Root::CurrentUser, "Software\\B"), nullptr);
 }
 
-TEST(RegText, FaultsAreReportedWithTheirLine) {
+TEST(RegTextTest, FaultsAreReportedWithTheirLine) {
   struct Case {
     std::string text, error;
   } cases[] = {
@@ -176,7 +176,7 @@ TEST(RegText, FaultsAreReportedWithTheirLine) {
       << "text: " << c.text << "\nerror: " << ReadError(c.text);
 }
 
-TEST(RegText, LimitsHoldInsideTheFileToo) {
+TEST(RegTextTest, LimitsHoldInsideTheFileToo) {
   const std::string name255(255, 'k');
   ReadOrFail("REGEDIT4\r\n[HKEY_USERS\\" + name255 + "]\r\n");
   EXPECT_NE(ReadError("REGEDIT4\r\n[HKEY_USERS\\" + name255 + "k]\r\n").find("invalid key name"),
@@ -193,7 +193,7 @@ TEST(RegText, LimitsHoldInsideTheFileToo) {
             std::string::npos);
 }
 
-TEST(RegText, EnumerationOrderIsNameOrderIgnoringCase) {
+TEST(RegTextTest, EnumerationOrderIsNameOrderIgnoringCase) {
   RegTree tree = ReadOrFail(
       "REGEDIT4\r\n[HKEY_USERS\\b]\r\n[HKEY_USERS\\A]\r\n[HKEY_USERS\\_x]\r\n"
       "[HKEY_USERS\\" + Sys("中") + "]\r\n[HKEY_USERS\\C]\r\n[HKEY_USERS\\a1]\r\n");

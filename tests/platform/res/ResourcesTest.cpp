@@ -20,7 +20,7 @@ std::vector<std::uint8_t> Copy(std::span<const std::uint8_t> bytes) {
   return {bytes.begin(), bytes.end()};
 }
 
-TEST(Resources, FoundByTypeAndIdWithTheirExactBytes) {
+TEST(ResourcesTest, FoundByTypeAndIdWithTheirExactBytes) {
   const auto picture = FileBytes(RES_TEST_PICTURE);
   const auto program = FileBytes(RES_TEST_PROGRAM);
   ASSERT_FALSE(picture.empty());
@@ -30,14 +30,14 @@ TEST(Resources, FoundByTypeAndIdWithTheirExactBytes) {
   EXPECT_EQ(Copy(LoadResourceBytes("exe", 138)), program);  // type names fold case
 }
 
-TEST(Resources, AbsentOnesAreEmpty) {
+TEST(ResourcesTest, AbsentOnesAreEmpty) {
   EXPECT_TRUE(LoadResourceBytes(3, "PIC").empty());
   EXPECT_TRUE(LoadResourceBytes(2, "EXE").empty());
   EXPECT_TRUE(LoadResourceBytes(138, "EX").empty());
   EXPECT_TRUE(LoadResourceBytes(138, "").empty());
 }
 
-TEST(Resources, AProgramWithoutResourcesFindsNone) {
+TEST(ResourcesTest, AProgramWithoutResourcesFindsNone) {
   auto r = test::RunProgram(RES_TEST_PROGRAM, {"resource", "EXE", "138"});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, "0\n");

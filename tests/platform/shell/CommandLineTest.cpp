@@ -12,7 +12,7 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-TEST(CommandLine, SplitsByTheRuntimesRules) {
+TEST(CommandLineTest, SplitsByTheRuntimesRules) {
   const struct {
     std::string line;
     Args args;
@@ -33,13 +33,13 @@ TEST(CommandLine, SplitsByTheRuntimesRules) {
   for (const auto& c : cases) EXPECT_EQ(SplitCommandLine(c.line), c.args) << c.line;
 }
 
-TEST(CommandLine, AGbkTrailByteIsNoBackslash) {
+TEST(CommandLineTest, AGbkTrailByteIsNoBackslash) {
   // 淺 is 0x9C 0x5C: before a quote it must not escape it.
   const std::string dir = text::Sys("C:\\淺");
   EXPECT_EQ(SplitCommandLine("\"" + dir + "\" x"), (Args{dir, "x"}));
 }
 
-TEST(CommandLine, JoinIsUndoneBySplit) {
+TEST(CommandLineTest, JoinIsUndoneBySplit) {
   const Args cases[] = {
       {},
       {"a", "b"},
@@ -56,7 +56,7 @@ TEST(CommandLine, JoinIsUndoneBySplit) {
 }
 
 // The command line a program was started with, where it matches the arguments it received.
-TEST(ProgramCommandLine, AsWrittenWhenItMatchesTheArgumentsElseJoined) {
+TEST(ProgramCommandLineTest, AsWrittenWhenItMatchesTheArgumentsElseJoined) {
   const std::vector<std::string> split = {"C:\\x", "y\\setup.log"};
   unsetenv(kCommandLineVariable);
   EXPECT_EQ(ProgramCommandLine(split), "C:\\x y\\setup.log");
@@ -67,7 +67,7 @@ TEST(ProgramCommandLine, AsWrittenWhenItMatchesTheArgumentsElseJoined) {
   unsetenv(kCommandLineVariable);
 }
 
-TEST(RelativePath, FromTheLinksFolderToTheTarget) {
+TEST(RelativePathTest, FromTheLinksFolderToTheTarget) {
   const struct {
     std::string folder, target;
     std::optional<std::string> rel;

@@ -40,7 +40,7 @@ void AppendLe(Bytes& b, std::uint32_t v, int size) {
   for (int i = 0; i < size; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
-TEST(ShellLinkDecoder, ReadsTheWorkedExample) {
+TEST(ShellLinkDecoderTest, ReadsTheWorkedExample) {
   auto link = DecodeShellLink(kExample);
   ASSERT_TRUE(link);
   EXPECT_EQ(link->linkFlags, 0x96u);
@@ -58,7 +58,7 @@ TEST(ShellLinkDecoder, ReadsTheWorkedExample) {
   EXPECT_FALSE(link->arguments);
 }
 
-TEST(ShellLinkEncoder, WritesTheWorkedExampleByteForByte) {
+TEST(ShellLinkEncoderTest, WritesTheWorkedExampleByteForByte) {
   ShellLinkData data;
   data.fileAttributes = 0x20;
   data.showCommand = 5;
@@ -68,7 +68,7 @@ TEST(ShellLinkEncoder, WritesTheWorkedExampleByteForByte) {
   EXPECT_EQ(EncodeShellLink(data), kExample);
 }
 
-TEST(ShellLinkDecoder, SkipsAnIdListAndReadsCodePageStrings) {
+TEST(ShellLinkDecoderTest, SkipsAnIdListAndReadsCodePageStrings) {
   // ID list of one 4-byte item, then the example's LinkInfo.
   Bytes withIdList(kExample.begin(), kExample.begin() + 0x4C);
   AppendLe(withIdList, 6, 2);
@@ -97,7 +97,7 @@ TEST(ShellLinkDecoder, SkipsAnIdListAndReadsCodePageStrings) {
   EXPECT_EQ(link->workingDir, "C:\\App");
 }
 
-TEST(ShellLinkDecoder, PrefersTheUnicodePathOfLinkInfo) {
+TEST(ShellLinkDecoderTest, PrefersTheUnicodePathOfLinkInfo) {
   const std::string ansiPath = "C:\\?.exe";
   const std::string widePath("C\0:\0\\\0\x93\x5E.\0e\0x\0e\0\0\0", 18);  // C:\库.exe + NUL
   Bytes b(kExample.begin(), kExample.begin() + 0x4C);
@@ -121,7 +121,7 @@ TEST(ShellLinkDecoder, PrefersTheUnicodePathOfLinkInfo) {
   EXPECT_EQ(link->location->localPath, text::Sys("C:\\库.exe"));
 }
 
-TEST(ShellLinkDecoder, RefusesDamagedFields) {
+TEST(ShellLinkDecoderTest, RefusesDamagedFields) {
   const struct {
     const char* what;
     std::size_t offset;
@@ -146,14 +146,14 @@ TEST(ShellLinkDecoder, RefusesDamagedFields) {
     EXPECT_FALSE(DecodeShellLink(Patched(kExample, c.offset, c.value, c.size))) << c.what;
 }
 
-TEST(ShellLinkDecoder, EveryPrefixDecodesOnlyOnceItsStringsAreComplete) {
+TEST(ShellLinkDecoderTest, EveryPrefixDecodesOnlyOnceItsStringsAreComplete) {
   for (std::size_t n = 0; n <= kExample.size(); ++n) {
     const bool complete = n >= kExampleStringsEnd;  // ExtraData may be missing
     EXPECT_EQ(DecodeShellLink(std::span(kExample.data(), n)).has_value(), complete) << n;
   }
 }
 
-TEST(ShellLinkDecoder, SurvivesEveryByteOfALinkChanged) {
+TEST(ShellLinkDecoderTest, SurvivesEveryByteOfALinkChanged) {
   ShellLinkData data;
   data.location = LinkLocation{3, 7, text::Sys("卷"), text::Sys("C:\\零售\\主程序.exe")};
   data.description = text::Sys("库存管理");

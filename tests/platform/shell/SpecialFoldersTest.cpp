@@ -11,7 +11,7 @@
 namespace lorvane::shell {
 namespace {
 
-TEST(SpecialFolders, ProfileAndMachineFoldersByCsidl) {
+TEST(SpecialFoldersTest, ProfileAndMachineFoldersByCsidl) {
   test::TestMachine machine;
   const std::string profile = machine.Get().ProfileFolder();
   const std::string allUsers = "C:\\Documents and Settings\\All Users";
@@ -47,7 +47,7 @@ TEST(SpecialFolders, ProfileAndMachineFoldersByCsidl) {
   EXPECT_EQ(SpecialFolderPath(kCsidlCookies), machine.Get().SpecialFolder("cookies"));
 }
 
-TEST(SpecialFolders, CreateFlagMakesTheFolderAndItsParents) {
+TEST(SpecialFoldersTest, CreateFlagMakesTheFolderAndItsParents) {
   test::TestMachine machine;
   const std::string favorites = machine.Get().ProfileFolder() + "\\Favorites";
   const std::string history = machine.Get().ProfileFolder() + "\\Local Settings\\History";
@@ -60,7 +60,7 @@ TEST(SpecialFolders, CreateFlagMakesTheFolderAndItsParents) {
   EXPECT_TRUE(fs::GetStatus(history).value_or(fs::FileStatus{}).isFolder);
 }
 
-TEST(SpecialFolders, UnknownCsidlHasNoFolder) {
+TEST(SpecialFoldersTest, UnknownCsidlHasNoFolder) {
   test::TestMachine machine;
   for (int csidl : {0x0001, 0x0003, 0x002A, 0x0099, 0x00FF})
     EXPECT_FALSE(SpecialFolderPath(csidl)) << csidl;

@@ -9,7 +9,7 @@
 namespace lorvane::text {
 namespace {
 
-TEST(Gbk, RoundTripsChineseText) {
+TEST(GbkTest, RoundTripsChineseText) {
   const std::string utf8 = "初始化数据失败!";
   auto gbk = TryUtf8ToGbk(utf8);
   ASSERT_TRUE(gbk);
@@ -17,7 +17,7 @@ TEST(Gbk, RoundTripsChineseText) {
   EXPECT_EQ(GbkToUtf8(*gbk), utf8);
 }
 
-TEST(Gbk, InvalidBytesBecomeReplacementCharacters) {
+TEST(GbkTest, InvalidBytesBecomeReplacementCharacters) {
   struct Case {
     std::string gbk, utf8;
   } cases[] = {
@@ -30,7 +30,7 @@ TEST(Gbk, InvalidBytesBecomeReplacementCharacters) {
   for (const auto& c : cases) EXPECT_EQ(GbkToUtf8(c.gbk), c.utf8) << c.gbk;
 }
 
-TEST(Gbk, TextWithoutGbkFormIsRefusedOrReplaced) {
+TEST(GbkTest, TextWithoutGbkFormIsRefusedOrReplaced) {
   EXPECT_FALSE(TryUtf8ToGbk("emoji \xF0\x9F\x98\x80"));
   EXPECT_FALSE(TryUtf8ToGbk("bad \xC3"));
   EXPECT_EQ(Utf8ToGbk("a\xF0\x9F\x98\x80" "b"), "a?b");
@@ -38,7 +38,7 @@ TEST(Gbk, TextWithoutGbkFormIsRefusedOrReplaced) {
 }
 
 // ASCII is passed through without a converter: it must be what the converter itself gives.
-TEST(Gbk, AsciiIsWhatTheConverterGives) {
+TEST(GbkTest, AsciiIsWhatTheConverterGives) {
   std::string ascii;
   for (char c = 1; c < 0x7F; ++c) ascii += c;
   ascii += '\x7F';
@@ -61,7 +61,7 @@ TEST(Gbk, AsciiIsWhatTheConverterGives) {
 
 // Converters are kept between calls: a text cut off inside a character must not leave
 // anything behind for the next text.
-TEST(Gbk, EachTextIsConvertedOnItsOwn) {
+TEST(GbkTest, EachTextIsConvertedOnItsOwn) {
   EXPECT_EQ(GbkToUtf8("x\xB3"), "x\xEF\xBF\xBD");
   EXPECT_EQ(GbkToUtf8("\xF5"), "\xEF\xBF\xBD");  // B3 F5 would be 初
   EXPECT_FALSE(TryUtf8ToGbk("x\xC3"));
@@ -71,7 +71,7 @@ TEST(Gbk, EachTextIsConvertedOnItsOwn) {
   EXPECT_EQ(TryUtf8ToGbk("\xC3\xA9"), "\xA8\xA6");
 }
 
-TEST(Gbk, ThreadsConvertAtTheSameTime) {
+TEST(GbkTest, ThreadsConvertAtTheSameTime) {
   const std::string gbk = "\xB3\xF5\xCA\xBC\xBB\xAF";  // 初始化
   std::vector<std::thread> threads;
   std::vector<int> wrong(4, 0);
@@ -86,7 +86,7 @@ TEST(Gbk, ThreadsConvertAtTheSameTime) {
   EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
 
-TEST(Gbk, ScanningSkipsTrailBytes) {
+TEST(GbkTest, ScanningSkipsTrailBytes) {
   const std::string path = "C:\\\xD5\x5C\\a.txt";  // C:\誠\a.txt
   EXPECT_EQ(FindFirst(path, '\\'), 2u);
   EXPECT_EQ(FindFirst(path, '\\', 3), 5u);
@@ -99,7 +99,7 @@ TEST(Gbk, ScanningSkipsTrailBytes) {
   EXPECT_FALSE(EndsWithChar("", '\\'));
 }
 
-TEST(Gbk, CaseFoldingTouchesOnlyAscii) {
+TEST(GbkTest, CaseFoldingTouchesOnlyAscii) {
   EXPECT_TRUE(EqualsNoCase("C:\\Windows\\System32", "c:\\WINDOWS\\system32"));
   EXPECT_FALSE(EqualsNoCase("\xB0\x61", "\xB0\x41"));  // 癮 is not 癆
   EXPECT_FALSE(EqualsNoCase("ab", "abc"));

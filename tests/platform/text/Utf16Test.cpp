@@ -9,7 +9,7 @@ namespace {
 
 using std::string_literals::operator""s;
 
-TEST(Utf16, GbkBecomesUtf16LeWithReplacementForBadBytes) {
+TEST(Utf16Test, GbkBecomesUtf16LeWithReplacementForBadBytes) {
   struct Case {
     std::string gbk, utf16;
   } cases[] = {
@@ -25,7 +25,7 @@ TEST(Utf16, GbkBecomesUtf16LeWithReplacementForBadBytes) {
   for (const auto& c : cases) EXPECT_EQ(GbkToUtf16Le(c.gbk), c.utf16) << c.gbk;
 }
 
-TEST(Utf16, Utf16LeBecomesGbkWithOneQuestionMarkPerBadCharacter) {
+TEST(Utf16Test, Utf16LeBecomesGbkWithOneQuestionMarkPerBadCharacter) {
   struct Case {
     std::string utf16, gbk;
   } cases[] = {

@@ -7,12 +7,12 @@
 namespace lorvane::test {
 namespace {
 
-class UiAutomation : public ::testing::Test {
+class UiAutomationTest : public ::testing::Test {
  protected:
   TestMachine machine_;
 };
 
-TEST_F(UiAutomation, FailuresEndTheProgramWithStatus3) {
+TEST_F(UiAutomationTest, FailuresEndTheProgramWithStatus3) {
   struct Case {
     std::string script, logged;
   };
@@ -31,20 +31,20 @@ TEST_F(UiAutomation, FailuresEndTheProgramWithStatus3) {
   }
 }
 
-TEST_F(UiAutomation, WaitPlaysOnOnceTheControlIsReady) {
+TEST_F(UiAutomationTest, WaitPlaysOnOnceTheControlIsReady) {
   UiRun run = RunUidemo({"dialog"}, "wait 1001\ncheck 1001\nclick 1");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.out.find("option=1"), std::string::npos);
 }
 
-TEST_F(UiAutomation, MissingScriptFails) {
+TEST_F(UiAutomationTest, MissingScriptFails) {
   UiRun run = RunUidemo({"dialog"}, "", false, {{"LORVANE_UI_SCRIPT", "/nonexistent/script"}});
   EXPECT_EQ(run.exitCode, 3);
   EXPECT_TRUE(run.Logged("fail script: cannot read /nonexistent/script"));
 }
 
 // The safety net for tests: a program left idle after the last line ends by itself.
-TEST_F(UiAutomation, IdleAfterTheLastLineFails) {
+TEST_F(UiAutomationTest, IdleAfterTheLastLineFails) {
   UiRun run = RunUidemo({"dialog"}, "type 1000 x");
   EXPECT_EQ(run.exitCode, 3);
   EXPECT_TRUE(run.Logged("fail idle"));

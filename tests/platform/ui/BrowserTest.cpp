@@ -8,19 +8,19 @@
 namespace lorvane::test {
 namespace {
 
-class UiBrowser : public ::testing::Test {
+class UiBrowserTest : public ::testing::Test {
  protected:
   TestMachine machine_;
 };
 
-TEST_F(UiBrowser, ChooseAnswersWithTheFolderAsTheMachineNamesIt) {
+TEST_F(UiBrowserTest, ChooseAnswersWithTheFolderAsTheMachineNamesIt) {
   UiRun run = RunUidemo({"browse"}, "choose c:\\windows\\SYSTEM32");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("chose C:\\WINDOWS\\system32\n"), std::string::npos) << run.out;
   EXPECT_TRUE(run.Logged("show \"选择文件夹\""));
 }
 
-TEST_F(UiBrowser, FoldersOfAddedDrivesWithChineseNames) {
+TEST_F(UiBrowserTest, FoldersOfAddedDrivesWithChineseNames) {
   TempDir floppy;
   std::filesystem::create_directories(floppy.Path() / "工具" / "新");
   machine_.Get().SetDrive('A', floppy.Path(), fs::DriveType::Removable);
@@ -28,7 +28,7 @@ TEST_F(UiBrowser, FoldersOfAddedDrivesWithChineseNames) {
   EXPECT_NE(run.out.find("chose A:\\工具\\新\n"), std::string::npos) << run.out << run.err;
 }
 
-TEST_F(UiBrowser, InitialSelectionCallbackAndCancel) {
+TEST_F(UiBrowserTest, InitialSelectionCallbackAndCancel) {
   UiRun run = RunUidemo({"browse", "C:\\WINDOWS"}, "click 1");
   EXPECT_NE(run.out.find("chose C:\\WINDOWS\n"), std::string::npos) << run.out << run.err;
   run = RunUidemo({"browse", "C:\\WINDOWS"}, "click 2");
@@ -42,7 +42,7 @@ TEST_F(UiBrowser, InitialSelectionCallbackAndCancel) {
   EXPECT_EQ(run.exitCode, 3);
 }
 
-TEST_F(UiBrowser, OpenFileChoosesAFileOfTheMachine) {
+TEST_F(UiBrowserTest, OpenFileChoosesAFileOfTheMachine) {
   TestMachine::WriteHostFile(machine_.Host("C:\\data\\notes.txt"), "x");
   UiRun run = RunUidemo({"open", "C:\\data"}, "choose C:\\data\\notes.txt");
   EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -55,7 +55,7 @@ TEST_F(UiBrowser, OpenFileChoosesAFileOfTheMachine) {
   EXPECT_NE(run.out.find("opened none"), std::string::npos);
 }
 
-TEST_F(UiBrowser, DriveListAndFolderListOfATool) {
+TEST_F(UiBrowserTest, DriveListAndFolderListOfATool) {
   TempDir floppy;
   std::filesystem::create_directories(floppy.Path() / "工具");
   machine_.Get().SetDrive('A', floppy.Path(), fs::DriveType::Removable);

@@ -10,12 +10,12 @@
 namespace lorvane::test {
 namespace {
 
-class UiDialog : public ::testing::Test {
+class UiDialogTest : public ::testing::Test {
  protected:
   TestMachine machine_;
 };
 
-TEST_F(UiDialog, ModalDialogEndsWithTheButtonsIdAndExchangesData) {
+TEST_F(UiDialogTest, ModalDialogEndsWithTheButtonsIdAndExchangesData) {
   UiRun run = RunUidemo({"dialog"}, "type 1000 hello\ncheck 1001\ncheck 1011\n# a comment\nclick 1");
   EXPECT_EQ(run.exitCode, 1) << run.err;
   EXPECT_NE(run.out.find("result 1 name=hello option=1 choice=1"), std::string::npos) << run.out;
@@ -24,7 +24,7 @@ TEST_F(UiDialog, ModalDialogEndsWithTheButtonsIdAndExchangesData) {
   EXPECT_EQ(run.log.back(), "exit 1");
 }
 
-TEST_F(UiDialog, TemplateGeometryIsInDialogUnitsOfItsFont) {
+TEST_F(UiDialogTest, TemplateGeometryIsInDialogUnitsOfItsFont) {
   UiRun run = RunUidemo({"dialog"}, "click 2");
   EXPECT_EQ(run.exitCode, 2) << run.err;
   EXPECT_NE(run.out.find("units 6 12\n"), std::string::npos) << run.out;
@@ -34,21 +34,21 @@ TEST_F(UiDialog, TemplateGeometryIsInDialogUnitsOfItsFont) {
   EXPECT_NE(run.out.find("icon 32\n"), std::string::npos) << "the icon resource is shown at its size";
 }
 
-TEST_F(UiDialog, CloseBoxAndEscapeCancel) {
+TEST_F(UiDialogTest, CloseBoxAndEscapeCancel) {
   UiRun run = RunUidemo({"dialog"}, "type 1000 kept\nclose");
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.out.find("result 2 name= "), std::string::npos) << "Cancel does not exchange";
   EXPECT_TRUE(run.Logged("end \"演示\" 2"));
 }
 
-TEST_F(UiDialog, TypingStopsAtTheEditsByteLimit) {
+TEST_F(UiDialogTest, TypingStopsAtTheEditsByteLimit) {
   UiRun run = RunUidemo({"dialog"}, "type 1000 一二三四五六\nclick 1");
   EXPECT_NE(run.out.find("name=一二三四五 "), std::string::npos) << run.out;
   run = RunUidemo({"dialog"}, "type 1000 abcdefghijkl\nclick 1");
   EXPECT_NE(run.out.find("name=abcdefghij "), std::string::npos) << run.out;
 }
 
-TEST_F(UiDialog, MessageBoxAnswersAreTheButtonIds) {
+TEST_F(UiDialogTest, MessageBoxAnswersAreTheButtonIds) {
   UiRun run = RunUidemo({"dialog"}, "click 1003\nclick 6\nclick 1");
   EXPECT_NE(run.out.find("name=yes "), std::string::npos) << run.out << run.err;
   EXPECT_TRUE(run.Logged("message \"问题\" \"继续吗?\""));
@@ -72,13 +72,13 @@ TEST_F(UiDialog, MessageBoxAnswersAreTheButtonIds) {
   EXPECT_TRUE(run.Logged("fail click 1: no control 1"));
 }
 
-TEST_F(UiDialog, TimerTicksReachTheHandler) {
+TEST_F(UiDialogTest, TimerTicksReachTheHandler) {
   UiRun run = RunUidemo({"timer"}, "");
   EXPECT_EQ(run.exitCode, 1) << run.err;
   EXPECT_NE(run.out.find("ticks 5 timer 7 pos 50"), std::string::npos) << run.out;
 }
 
-TEST_F(UiDialog, ShotSavesThePaintedWindowAsPng) {
+TEST_F(UiDialogTest, ShotSavesThePaintedWindowAsPng) {
   TempDir dir;
   auto file = dir.Path() / "paint.png";
   UiRun run = RunUidemo({"paint"}, "shot " + file.string() + "\nclick 2");
@@ -97,7 +97,7 @@ TEST_F(UiDialog, ShotSavesThePaintedWindowAsPng) {
   EXPECT_EQ(shot.pixel(x + 22, y + 10) & 0xFFFFFF, 0xC0C0C0u) << "the picture stretched beside it";
 }
 
-TEST_F(UiDialog, ModelessMainWindowWithListBoxAndClip) {
+TEST_F(UiDialogTest, ModelessMainWindowWithListBoxAndClip) {
   UiRun run = RunUidemo({"list"}, "click 1401\nclick 1401\nclick 1402\nclick 1401\nclick 1404\nclose");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("clip 1 6 1"), std::string::npos) << run.out;
@@ -106,7 +106,7 @@ TEST_F(UiDialog, ModelessMainWindowWithListBoxAndClip) {
   EXPECT_EQ(run.log.back(), "exit 0");
 }
 
-TEST_F(UiDialog, BadTemplateIsAFailureNotACrash) {
+TEST_F(UiDialogTest, BadTemplateIsAFailureNotACrash) {
   UiRun run = RunUidemo({"bad"}, "click 1");
   EXPECT_EQ(run.exitCode, 3);
   EXPECT_TRUE(run.Logged("fail template: dialog template 103: line 3: unknown style 'WS_NOSUCHSTYLE'"));

@@ -14,11 +14,11 @@ namespace {
 
 using ui::Twips;
 
-class Forms : public UiAppTest {};
+class FormsTest : public UiAppTest {};
 
 QRect Geometry(const ui::Control& control) { return control.Widget()->geometry(); }
 
-TEST_F(Forms, TwipsPlaceTheWindowAndItsControls) {
+TEST_F(FormsTest, TwipsPlaceTheWindowAndItsControls) {
   ASSERT_EQ(ui::ScreenDpiX(), 96) << "the offscreen screen: 15 twips a pixel";
   ui::Form form;
   ASSERT_TRUE(form.Create("Form", 4830, 3945));
@@ -38,7 +38,7 @@ TEST_F(Forms, TwipsPlaceTheWindowAndItsControls) {
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
 }
 
-TEST_F(Forms, NamesAreUniqueAndFoundAgain) {
+TEST_F(FormsTest, NamesAreUniqueAndFoundAgain) {
   ui::Form form;
   EXPECT_FALSE(form.AddLabel("Early", "", {}).Widget()) << "no window yet";
   ASSERT_TRUE(form.Create("Form", 1000, 1000));
@@ -54,7 +54,7 @@ TEST_F(Forms, NamesAreUniqueAndFoundAgain) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(Forms, AFramesColourIsItsCaptionsOnly) {
+TEST_F(FormsTest, AFramesColourIsItsCaptionsOnly) {
   ui::Form form;
   ASSERT_TRUE(form.Create("Form", 3000, 3000));
   form.AddFrame("Frame1", "caption", {0, 0, 3000, 3000});

@@ -52,9 +52,9 @@ const Bytes kTwoFrameGif = {
     0x2C, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x0C, 0x0A, 0x00,
     0x3B};
 
-class Media : public test::UiAppTest {};
+class MediaTest : public test::UiAppTest {};
 
-TEST_F(Media, PicturesOfEveryFormatDecodeWithHimetricSize) {
+TEST_F(MediaTest, PicturesOfEveryFormatDecodeWithHimetricSize) {
   QImage red = Filled(30, 20, Qt::red);
   for (const char* format : {"png", "bmp", "jpeg", "ico"}) {
     Picture picture;
@@ -72,7 +72,7 @@ TEST_F(Media, PicturesOfEveryFormatDecodeWithHimetricSize) {
   EXPECT_EQ(gif.Image().pixel(1, 0) & 0xFFFFFF, 0xFFFFFFu);
 }
 
-TEST_F(Media, UndecodableBytesLeaveAnEmptyPicture) {
+TEST_F(MediaTest, UndecodableBytesLeaveAnEmptyPicture) {
   Picture picture;
   ASSERT_TRUE(picture.LoadFromBytes(Encode(Filled(4, 4, Qt::blue), "png")));
   Bytes junk = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'};
@@ -86,7 +86,7 @@ TEST_F(Media, UndecodableBytesLeaveAnEmptyPicture) {
   cut.LoadFromBytes(truncated);  // either refused or decoded partly; never a crash
 }
 
-TEST_F(Media, IconsFromIconFileBytes) {
+TEST_F(MediaTest, IconsFromIconFileBytes) {
   Icon icon = Icon::FromBytes(Encode(Filled(32, 32, Qt::green), "ico"));
   ASSERT_FALSE(icon.IsNull());
   EXPECT_EQ(icon.Width(), 32);
@@ -97,7 +97,7 @@ TEST_F(Media, IconsFromIconFileBytes) {
   EXPECT_TRUE(Icon::FromResource(128).IsNull()) << "this binary carries no icon resource";
 }
 
-TEST_F(Media, ClipsFromAnimatedGifAndFilmStrip) {
+TEST_F(MediaTest, ClipsFromAnimatedGifAndFilmStrip) {
   AnimationWidget gif(nullptr, true);
   ASSERT_TRUE(gif.Open(kTwoFrameGif));
   EXPECT_EQ(gif.FrameCount(), 2);
@@ -122,7 +122,7 @@ TEST_F(Media, ClipsFromAnimatedGifAndFilmStrip) {
   EXPECT_FALSE(junk.Open(Bytes{1, 2, 3}));
 }
 
-TEST_F(Media, DialogFontsMapToDebianFaces) {
+TEST_F(MediaTest, DialogFontsMapToDebianFaces) {
   EXPECT_NE(std::getenv("FONTCONFIG_FILE"), nullptr);
   struct Case {
     const char* face;
@@ -135,7 +135,7 @@ TEST_F(Media, DialogFontsMapToDebianFaces) {
   }
 }
 
-TEST_F(Media, FontsFromLogFontValues) {
+TEST_F(MediaTest, FontsFromLogFontValues) {
   LogFont lf{.lfHeight = -24,
              .lfWeight = 700,
              .lfItalic = 1,
@@ -160,7 +160,7 @@ TEST_F(Media, FontsFromLogFontValues) {
   }
 }
 
-TEST_F(Media, DialogUnitsFromTheFont) {
+TEST_F(MediaTest, DialogUnitsFromTheFont) {
   BaseUnits song = DialogBaseUnits(Sys("宋体"), 9);
   EXPECT_EQ(song, (BaseUnits{6, 12}));
   EXPECT_EQ(DialogToPixels(90, 7, 187, 8, song), Rect::FromSize(135, 11, 281, 12));
@@ -170,7 +170,7 @@ TEST_F(Media, DialogUnitsFromTheFont) {
   EXPECT_GT(big.y, song.y);
 }
 
-TEST(FontConfigFile, HoldsTheAliasesAndTheSystemConfiguration) {
+TEST(FontConfigFileTest, HoldsTheAliasesAndTheSystemConfiguration) {
   std::string_view conf = FontConfigText();
   EXPECT_NE(conf.find("<family>宋体</family>"), std::string_view::npos);
   EXPECT_NE(conf.find("<family>楷体_GB2312</family>"), std::string_view::npos);

@@ -10,7 +10,7 @@
 namespace lorvane::test {
 namespace {
 
-class UiShot : public ::testing::Test {
+class UiShotTest : public ::testing::Test {
  protected:
   QImage Shoot(const std::vector<std::string>& args, const std::string& before, const std::string& after) {
     auto file = dir_.Path() / "shot.png";
@@ -27,7 +27,7 @@ bool Green(const QImage& shot, int x, int y) { return (shot.pixel(x, y) & 0xFFFF
 
 // The popup lies partly over the window and reaches beyond its right and bottom edges. It comes
 // up on the window's first timer tick, after the shot's tick was due: the shot waits for it.
-TEST_F(UiShot, PopupOwnedByTheWindowIsPaintedOverItAtItsPlace) {
+TEST_F(UiShotTest, PopupOwnedByTheWindowIsPaintedOverItAtItsPlace) {
   QImage shot = Shoot({"paint", "popup"}, "", "click 2");
   EXPECT_EQ(run_.exitCode, 2) << run_.err;
   ASSERT_FALSE(shot.isNull());
@@ -57,7 +57,7 @@ TEST_F(UiShot, PopupOwnedByTheWindowIsPaintedOverItAtItsPlace) {
 }
 
 // The side panel is owned by a page of the sheet, not by the sheet itself.
-TEST_F(UiShot, WizardShotShowsTheSidePanelBesideThePages) {
+TEST_F(UiShotTest, WizardShotShowsTheSidePanelBesideThePages) {
   QImage shot = Shoot({"wizard"}, "click 12324\ncheck 1201\nclick 12324\n", "click 12325");
   EXPECT_EQ(run_.exitCode, 0) << run_.err;
   ASSERT_FALSE(shot.isNull());

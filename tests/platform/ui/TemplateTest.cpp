@@ -35,7 +35,7 @@ BEGIN
 END
 )";
 
-TEST(DialogTemplate, GoodTemplateGivesEveryField) {
+TEST(DialogTemplateTest, GoodTemplateGivesEveryField) {
   Result<DialogTemplate> r = ParseDialogTemplate(kGood);
   ASSERT_TRUE(r) << r.error().reason;
   const DialogTemplate& d = *r;
@@ -83,7 +83,7 @@ TEST(DialogTemplate, GoodTemplateGivesEveryField) {
   EXPECT_EQ(d.controls[12].id, IDC_STATIC);
 }
 
-TEST(DialogTemplate, CaptionWithoutStyleAddsCaptionBitAndBracesWork) {
+TEST(DialogTemplateTest, CaptionWithoutStyleAddsCaptionBitAndBracesWork) {
   Result<DialogTemplate> r = ParseDialogTemplate("1 DIALOG 1, 2, 3, 4 CAPTION \"x\" { ICON \"\", 5, 1, 1 }");
   ASSERT_TRUE(r) << r.error().reason;
   EXPECT_EQ(r->style, WS_POPUP | WS_BORDER | WS_SYSMENU | WS_CAPTION);
@@ -98,9 +98,9 @@ struct BadCase {
   const char* error;
 };
 
-class BadTemplate : public ::testing::TestWithParam<BadCase> {};
+class BadTemplateTest : public ::testing::TestWithParam<BadCase> {};
 
-TEST_P(BadTemplate, GivesItsLineAndReason) {
+TEST_P(BadTemplateTest, GivesItsLineAndReason) {
   Result<DialogTemplate> r = ParseDialogTemplate(GetParam().text);
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().reason, GetParam().error);
@@ -108,7 +108,7 @@ TEST_P(BadTemplate, GivesItsLineAndReason) {
 
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BadTemplate,
+    Cases, BadTemplateTest,
     ::testing::Values(
         BadCase{"Empty", "", "line 1: expected the dialog's name and DIALOGEX"},
         BadCase{"NoKeyword", "1 WINDOW 0,0,1,1", "line 1: expected DIALOGEX or DIALOG"},
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 2: text is not UTF-8 or has no GBK form"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DialogTemplate, MissingResourceNamesTheId) {
+TEST(DialogTemplateTest, MissingResourceNamesTheId) {
   Result<DialogTemplate> r = LoadDialogTemplate(4321);
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().reason, "dialog template 4321 is missing");

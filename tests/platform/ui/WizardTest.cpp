@@ -7,12 +7,12 @@
 namespace lorvane::test {
 namespace {
 
-class UiWizard : public ::testing::Test {
+class UiWizardTest : public ::testing::Test {
  protected:
   TestMachine machine_;
 };
 
-TEST_F(UiWizard, NextBackAndFinishFollowTheWizardButtons) {
+TEST_F(UiWizardTest, NextBackAndFinishFollowTheWizardButtons) {
   UiRun run = RunUidemo({"wizard"},
                         "click 12324\n"
                         "check 1201\n"
@@ -31,14 +31,14 @@ TEST_F(UiWizard, NextBackAndFinishFollowTheWizardButtons) {
   EXPECT_TRUE(run.Logged("end \"向导\" 12325"));
 }
 
-TEST_F(UiWizard, SizeAndMoveHooksKeepTheSidePanelBesideTheSheet) {
+TEST_F(UiWizardTest, SizeAndMoveHooksKeepTheSidePanelBesideTheSheet) {
   UiRun run = RunUidemo({"wizard"}, "click 12324\ncheck 1201\nclick 12324\nclick 12325");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("panel 10 40 115 250 1\n"), std::string::npos) << run.out;
   EXPECT_TRUE(run.Logged("show \"SETUP\"")) << "the panel keeps its title without a title bar";
 }
 
-TEST_F(UiWizard, DisabledAndHiddenButtonsCannotBeClicked) {
+TEST_F(UiWizardTest, DisabledAndHiddenButtonsCannotBeClicked) {
   UiRun run = RunUidemo({"wizard"}, "click 12324\nclick 12324");
   EXPECT_EQ(run.exitCode, 3);
   EXPECT_TRUE(run.Logged("fail click 12324: control 12324 is disabled")) << run.log.back();
@@ -48,7 +48,7 @@ TEST_F(UiWizard, DisabledAndHiddenButtonsCannotBeClicked) {
   EXPECT_TRUE(run.Logged("fail click 12325: control 12325 is not visible")) << "Finish replaces Next only on request";
 }
 
-TEST_F(UiWizard, CancelAsksAndStaysUnlessConfirmed) {
+TEST_F(UiWizardTest, CancelAsksAndStaysUnlessConfirmed) {
   UiRun run = RunUidemo({"wizard"}, "click 12324\nclick 2\nclick 7\nwait 1201\nclick 2\nclick 6");
   EXPECT_EQ(run.exitCode, 2) << run.err;
   EXPECT_EQ(run.LogIndex("message \"向导\" \"真的退出吗?\""), run.LogIndex("page 2") + 1);
@@ -57,7 +57,7 @@ TEST_F(UiWizard, CancelAsksAndStaysUnlessConfirmed) {
   EXPECT_EQ(run.exitCode, 2) << "the close box is Cancel";
 }
 
-TEST_F(UiWizard, TextOverItsLimitRefusesThePageChange) {
+TEST_F(UiWizardTest, TextOverItsLimitRefusesThePageChange) {
   UiRun run = RunUidemo({"wizard", "long"}, "click 12324\nclick 1\nclick 2\nclick 6");
   EXPECT_EQ(run.exitCode, 2) << run.err;
   EXPECT_TRUE(run.Logged("message \"uidemo\" \"No more than 47 characters may be entered.\""));

@@ -166,7 +166,7 @@ TEST_F(InstallWorkerTest, EmptyPackageInEnglishWithOneFileType) {
   EXPECT_EQ(reg.EnumKeys(Root::CurrentUser, "")->size(), 0u);
 }
 
-TEST(FailureListText, ListsTwentyAndCountsTheRest) {
+TEST(FailureListTextTest, ListsTwentyAndCountsTheRest) {
   std::vector<InstallFailure> failures(22, {"C:\\App\\a.dat", InstallFault::DiskFull});
   failures[0] = {"HKEY_CLASSES_ROOT\\.dmo", InstallFault::RegistryDamaged};
   const std::string english = FailureListText(failures, false);
@@ -178,7 +178,7 @@ TEST(FailureListText, ListsTwentyAndCountsTheRest) {
   EXPECT_EQ(chinese, "以下文件或注册表项未能写入:\r\nC:\\App\\a.dat (磁盘已满)");
 }
 
-TEST(ProgramTitle, FileNameWithoutItsExtension) {
+TEST(ProgramTitleTest, FileNameWithoutItsExtension) {
   EXPECT_EQ(ProgramTitle("C:\\Disk1\\Setup.exe"), "Setup");
   EXPECT_EQ(ProgramTitle("C:\\Disk1\\my.setup.exe"), "my.setup");
   EXPECT_EQ(ProgramTitle("Z:\\tests\\setup_test"), "setup_test");

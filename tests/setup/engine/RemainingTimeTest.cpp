@@ -15,7 +15,7 @@ namespace {
 using text::GbkToUtf8;
 using text::Sys;
 
-TEST(RemainingTimeFormat, ThreeFormsInBothLanguages) {
+TEST(RemainingTimeFormatTest, ThreeFormsInBothLanguages) {
   const struct {
     std::int64_t seconds;
     const char* chinese;
@@ -50,7 +50,7 @@ void Expect(std::int64_t total, const std::vector<Step>& steps, const char* name
   }
 }
 
-TEST(RemainingTimeEstimate, RateRule) {
+TEST(RemainingTimeEstimateTest, RateRule) {
   // Nothing done yet: 0 / 0 is not a number, 0 / t is no speed; the line stays as it is.
   Expect(1000, {{0, 0, ""}, {0, 50, ""}, {100, 100, "left 0s"}}, "nothing done");
   // Within the same tick the speed is infinite and nothing seems left; the next entry
@@ -73,7 +73,7 @@ TEST(RemainingTimeEstimate, RateRule) {
 }
 
 // The figure is kept within a 64-bit count however slow the speed.
-TEST(RemainingTimeEstimate, VerySlowSpeedGivesALargeFigure) {
+TEST(RemainingTimeEstimateTest, VerySlowSpeedGivesALargeFigure) {
   RemainingTime estimate(0x7FFFFFFF, "left", false);
   auto text = estimate.Update(1, 0xFFFFFFFF);
   ASSERT_TRUE(text.has_value());

@@ -146,7 +146,7 @@ TEST_F(RegistryEntriesTest, ValueTextsOver255BytesAreNotWritten) {
 
 // A registry that cannot be rewritten is left as it is, and every operation says why. The
 // full disk is a tmpfs with no room left, or a file-size limit where none can be mounted.
-TEST(RegistryEntriesFaults, ADamagedFileOrAFullDiskIsReported) {
+TEST(RegistryEntriesFaultsTest, ADamagedFileOrAFullDiskIsReported) {
   test::TestMachine machine;
   const std::filesystem::path root = machine.Root() / "machine";
   std::filesystem::create_directories(root);

@@ -23,14 +23,14 @@ std::string Decode(const std::vector<std::uint8_t>& coded, LzwStop* stop = nullp
   return AsString(out);
 }
 
-TEST(LzwDecoder, DecodesTheWorkedStreams) {
+TEST(LzwDecoderTest, DecodesTheWorkedStreams) {
   EXPECT_EQ(Decode({0x80, 0x10, 0x48, 0x50, 0x28, 0x08}), "ABAB");
   EXPECT_EQ(Decode({0x80, 0x10, 0x60, 0x50, 0x10}), "AAA");
   EXPECT_EQ(Decode({0x80, 0x0B, 0x60, 0x50, 0x22, 0x0C, 0x0C, 0x85, 0x01}),
             "-----A---B");  // bytes 45 45 45 45 45 65 45 45 45 66
 }
 
-TEST(LzwDecoder, WidthGrowsOneCodeEarlyUpToThirteenBits) {
+TEST(LzwDecoderTest, WidthGrowsOneCodeEarlyUpToThirteenBits) {
   // 3838 literals take next to 4095 (widths change at 511, 1023 and 2047); the code after that
   // is read with 13 bits.
   CodeSequence seq;
@@ -42,11 +42,11 @@ TEST(LzwDecoder, WidthGrowsOneCodeEarlyUpToThirteenBits) {
   EXPECT_EQ(stop, LzwStop::EndCode);
 }
 
-TEST(LzwDecoder, StreamWithoutLeadingClearStartsWithAFreshDictionary) {
+TEST(LzwDecoderTest, StreamWithoutLeadingClearStartsWithAFreshDictionary) {
   EXPECT_EQ(Decode(CodeBits().Put(65, 9).Put(66, 9).Put(258, 9).Put(257, 9).Bytes()), "ABAB");
 }
 
-TEST(LzwDecoder, CodeAfterClearNamingAnEmptySlotMakesOneByteStrings) {
+TEST(LzwDecoderTest, CodeAfterClearNamingAnEmptySlotMakesOneByteStrings) {
   // clear, 256 (outputs nothing, becomes prev), 65 (slot 258 = "" + "A"), 258 -> "A".
   EXPECT_EQ(Decode(CodeBits().Put(256, 9).Put(256, 9).Put(65, 9).Put(258, 9).Put(257, 9).Bytes()),
             "AA");
@@ -60,7 +60,7 @@ std::size_t FirstDifference(const std::string& a, const std::string& b) {
   return static_cast<std::size_t>(ia - a.begin());
 }
 
-TEST(LzwDecoder, RebuildsStringsWhoseCopiesHaveLeftTheOutputBuffer) {
+TEST(LzwDecoderTest, RebuildsStringsWhoseCopiesHaveLeftTheOutputBuffer) {
   // A mixed string of 300 bytes is defined early and output once. A run of 1000 bytes defined
   // next and output again and again then produces more than twice the output the decoder
   // keeps, all without a clear, so no copy of the early string is left when its code, and the
@@ -128,7 +128,7 @@ std::vector<MalformedCase> MalformedCases() {
   return cases;
 }
 
-TEST(LzwDecoder, MalformedDataStopsTheDecoder) {
+TEST(LzwDecoderTest, MalformedDataStopsTheDecoder) {
   for (const MalformedCase& c : MalformedCases()) {
     SCOPED_TRACE(c.name);
     LzwStop stop{};
@@ -169,7 +169,7 @@ struct PieceDecode {
   }
 };
 
-TEST(LzwDecoder, ReadsInChunksAndReportsWhetherAllInputWasConsumed) {
+TEST(LzwDecoderTest, ReadsInChunksAndReportsWhetherAllInputWasConsumed) {
   CodeSequence seq;
   seq.Literals(3000);
   const std::vector<std::uint8_t> coded = seq.End();
@@ -195,7 +195,7 @@ TEST(LzwDecoder, ReadsInChunksAndReportsWhetherAllInputWasConsumed) {
   EXPECT_EQ(trailing.output, whole.output);
 }
 
-TEST(LzwDecoder, HookIsCalledAtEveryMultipleOfItsStep) {
+TEST(LzwDecoderTest, HookIsCalledAtEveryMultipleOfItsStep) {
   CodeSequence seq;
   seq.Literals(105);
   PieceDecode run(seq.End());
@@ -203,7 +203,7 @@ TEST(LzwDecoder, HookIsCalledAtEveryMultipleOfItsStep) {
   EXPECT_EQ(run.hooks, (std::vector<std::uint64_t>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
 }
 
-TEST(LzwDecoder, RefusedWriteStopsDecoding) {
+TEST(LzwDecoderTest, RefusedWriteStopsDecoding) {
   CodeSequence seq;  // more than one output block
   const std::size_t rounds = (LzwDecoder::kHistorySize + LzwDecoder::kOutputBlockSize) / 3000 + 2;
   for (std::size_t i = 0; i < rounds; ++i) seq.Literals(3000).Clear();
@@ -225,7 +225,7 @@ TEST(LzwDecoder, RefusedWriteStopsDecoding) {
   EXPECT_LT(position, run.input.size());
 }
 
-TEST(BitReader, ReadsMostSignificantBitFirstAcrossAppends) {
+TEST(BitReaderTest, ReadsMostSignificantBitFirstAcrossAppends) {
   BitReader bits(16 * 8);
   ASSERT_TRUE(bits.Append(std::vector<std::uint8_t>{0xA5, 0xF0}));
   EXPECT_EQ(bits.ReadBit(), 1);
@@ -240,7 +240,7 @@ TEST(BitReader, ReadsMostSignificantBitFirstAcrossAppends) {
   EXPECT_EQ(bits.ReadCode(1), -1);
 }
 
-TEST(BitReader, RefusesMoreThanItsCapacityAndShortCodes) {
+TEST(BitReaderTest, RefusesMoreThanItsCapacityAndShortCodes) {
   BitReader bits(4 * 8);
   EXPECT_FALSE(bits.Append(std::vector<std::uint8_t>(5, 0xFF)));
   ASSERT_TRUE(bits.Append(std::vector<std::uint8_t>(4, 0xFF)));

@@ -51,7 +51,7 @@ TEST_F(DestinationFolderTest, DefaultFolderIsBaseThenLeaf) {
   EXPECT_EQ(DefaultInstallFolder(settings_), Sys("C:\\Program Files\\进销存\\"));
 }
 
-TEST(DestinationFolderRules, BrowsedFolderGetsTheLeafOnce) {
+TEST(DestinationFolderRulesTest, BrowsedFolderGetsTheLeafOnce) {
   const std::string leaf = "Leaf\\";
   EXPECT_EQ(WithLeaf("D:\\Tools", leaf), "D:\\Tools\\Leaf\\");
   EXPECT_EQ(WithLeaf("D:\\Tools\\Leaf", leaf), "D:\\Tools\\Leaf\\");
@@ -63,7 +63,7 @@ TEST(DestinationFolderRules, BrowsedFolderGetsTheLeafOnce) {
   EXPECT_EQ(WithLeaf(gbk, leaf), gbk + "\\Leaf\\");
 }
 
-TEST(DestinationFolderRules, ParentIsTheFolderWithoutItsLastLevel) {
+TEST(DestinationFolderRulesTest, ParentIsTheFolderWithoutItsLastLevel) {
   EXPECT_EQ(ParentOfFolder("D:\\Tools\\App\\"), "D:\\Tools");
   EXPECT_EQ(ParentOfFolder("D:\\App\\"), "D:");
   EXPECT_EQ(ParentOfFolder("D:\\"), "");
@@ -104,7 +104,7 @@ TEST_F(DestinationFolderTest, ParentFolderRefusals) {
   EXPECT_EQ(RefuseParentFolder("N:\\"), FolderRefusal::Network);
 }
 
-TEST(DestinationFolderRules, RefusalMessagesInBothLanguages) {
+TEST(DestinationFolderRulesTest, RefusalMessagesInBothLanguages) {
   EXPECT_EQ(RefusalMessage(FolderRefusal::InvalidDrive, true), Sys("无效的驱动器!"));
   EXPECT_EQ(RefusalMessage(FolderRefusal::InvalidDrive, false), "Invalid driver!");
   EXPECT_EQ(RefusalMessage(FolderRefusal::Floppy, true), Sys("软盘驱动器!"));

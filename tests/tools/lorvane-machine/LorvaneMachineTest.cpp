@@ -15,7 +15,7 @@ ProgramResult RunTool(const std::vector<std::string>& args) {
   return test::RunProgram(BinPath("lorvane-machine"), args);
 }
 
-TEST(LorvaneMachine, InitCreatesAnEmptyMachine) {
+TEST(LorvaneMachineTest, InitCreatesAnEmptyMachine) {
   test::TempDir dir;
   const auto root = dir.Path() / "new machine";
   const auto result =
@@ -35,7 +35,7 @@ TEST(LorvaneMachine, InitCreatesAnEmptyMachine) {
   EXPECT_EQ(again.out, result.out);
 }
 
-TEST(LorvaneMachine, MapsPathsBothWays) {
+TEST(LorvaneMachineTest, MapsPathsBothWays) {
   TestMachine tm;
   const auto system = tm.Host("C:\\WINDOWS\\system32");
   auto result = RunTool({"path", "c:\\windows\\SYSTEM32"});
@@ -56,7 +56,7 @@ TEST(LorvaneMachine, MapsPathsBothWays) {
   EXPECT_EQ(RunTool({"folder", "temp"}).out, "C:\\WINDOWS\\Temp\n");
 }
 
-TEST(LorvaneMachine, DriveIsAddedToTheMachine) {
+TEST(LorvaneMachineTest, DriveIsAddedToTheMachine) {
   TestMachine tm;
   test::TempDir share;
   const auto result = RunTool({"drive", "n:", share.Path().string(), "remote"});
@@ -66,7 +66,7 @@ TEST(LorvaneMachine, DriveIsAddedToTheMachine) {
   EXPECT_EQ(tm.Get().HostPath("N:\\x"), share.Path() / "x");
 }
 
-TEST(LorvaneMachine, BadInputAndBadUsage) {
+TEST(LorvaneMachineTest, BadInputAndBadUsage) {
   TestMachine tm;
   test::TempDir dir;
   struct Case {

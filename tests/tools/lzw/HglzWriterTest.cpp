@@ -22,7 +22,7 @@ std::span<const std::uint8_t> AsBytes(std::string_view s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
-TEST(HglzWriter, WritesHeaderMemberHeaderNameAndData) {
+TEST(HglzWriterTest, WritesHeaderMemberHeaderNameAndData) {
   std::ostringstream out;
   out << "IMAGE";  // the stream starts wherever the output stands
   HglzWriter writer(out);
@@ -42,7 +42,7 @@ TEST(HglzWriter, WritesHeaderMemberHeaderNameAndData) {
   EXPECT_EQ(writer.DataLength(), 6u);
 }
 
-TEST(HglzWriter, StreamsAreReadBackByTheInstaller) {
+TEST(HglzWriterTest, StreamsAreReadBackByTheInstaller) {
   const std::vector<std::uint8_t> data = test::MakeData(test::DataKind::Mixed, 1 << 20, 2);
   std::istringstream in(std::string(data.begin(), data.end()));
   std::ostringstream out;
@@ -71,7 +71,7 @@ TEST(HglzWriter, StreamsAreReadBackByTheInstaller) {
               std::string(data.begin(), data.end()));
 }
 
-TEST(HglzWriter, RefusesNamesLongerThanTheReaderTakes) {
+TEST(HglzWriterTest, RefusesNamesLongerThanTheReaderTakes) {
   std::ostringstream out;
   EXPECT_FALSE(HglzWriter(out).Begin(std::string(65536, 'n')));
   EXPECT_TRUE(HglzWriter(out).Begin(std::string(65535, 'n')));
@@ -79,7 +79,7 @@ TEST(HglzWriter, RefusesNamesLongerThanTheReaderTakes) {
 
 // Without a check a flipped byte mostly decodes to other bytes; with it, every single flip of
 // the member's data is refused and the old target stays.
-TEST(HglzWriter, EveryFlippedDataByteIsRefused) {
+TEST(HglzWriterTest, EveryFlippedDataByteIsRefused) {
   const std::string text = "Lorvane inventory: 12 boxes of screws, 3 crates of bolts.";
   std::istringstream in(text);
   std::ostringstream out;

@@ -33,7 +33,7 @@ const PeerData kPeerData[] = {
     {"one byte", DataKind::Random, 1},
 };
 
-TEST(LibtiffPeer, OurDecoderReadsLibtiffStrips) {
+TEST(LibtiffPeerTest, OurDecoderReadsLibtiffStrips) {
   for (const PeerData& d : kPeerData) {
     SCOPED_TRACE(d.name);
     const std::vector<std::uint8_t> data = MakeData(d.kind, d.size, 11);
@@ -46,7 +46,7 @@ TEST(LibtiffPeer, OurDecoderReadsLibtiffStrips) {
   }
 }
 
-TEST(LibtiffPeer, LibtiffReadsOurStreams) {
+TEST(LibtiffPeerTest, LibtiffReadsOurStreams) {
   for (const PeerData& d : kPeerData) {
     SCOPED_TRACE(d.name);
     const std::vector<std::uint8_t> data = MakeData(d.kind, d.size, 12);
@@ -60,7 +60,7 @@ TEST(LibtiffPeer, LibtiffReadsOurStreams) {
   }
 }
 
-TEST(LibtiffPeer, ShortInputsEncodeToLibtiffsExactBytes) {
+TEST(LibtiffPeerTest, ShortInputsEncodeToLibtiffsExactBytes) {
   // Below 10000 input bytes libtiff makes no ratio-driven clears, so both encoders follow the
   // same rules: identical streams, including the clears at a full dictionary and the width of
   // the end code.

@@ -18,7 +18,7 @@ std::vector<std::uint8_t> Bytes(std::string_view text) {
   return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
-TEST(LzwEncoder, WritesTheWorkedStreams) {
+TEST(LzwEncoderTest, WritesTheWorkedStreams) {
   EXPECT_EQ(LzwEncode(Bytes("ABAB")), (std::vector<std::uint8_t>{0x80, 0x10, 0x48, 0x50, 0x28, 0x08}));
   EXPECT_EQ(LzwEncode(Bytes("AAA")), (std::vector<std::uint8_t>{0x80, 0x10, 0x60, 0x50, 0x10}));
   EXPECT_EQ(LzwEncode(Bytes("-----A---B")),  // bytes 45 45 45 45 45 65 45 45 45 66
@@ -27,7 +27,7 @@ TEST(LzwEncoder, WritesTheWorkedStreams) {
   EXPECT_EQ(LzwEncode({}), (std::vector<std::uint8_t>{0x80, 0x40, 0x40}));
 }
 
-TEST(LzwEncoder, RoundTripsEveryKindOfData) {
+TEST(LzwEncoderTest, RoundTripsEveryKindOfData) {
   for (DataKind kind : {DataKind::Text, DataKind::Binary, DataKind::Runs, DataKind::Random,
                         DataKind::Mixed}) {
     SCOPED_TRACE(static_cast<int>(kind));
@@ -38,7 +38,7 @@ TEST(LzwEncoder, RoundTripsEveryKindOfData) {
   }
 }
 
-TEST(LzwEncoder, RoundTripsAroundEveryWidthChangeAndClear) {
+TEST(LzwEncoderTest, RoundTripsAroundEveryWidthChangeAndClear) {
   // Distinct pairs make one string per code, so lengths near these counts end the data right at
   // a width change (after 254, 766, 1790 codes) or at the clear (after 3836 codes).
   const std::vector<std::uint8_t> random = MakeData(DataKind::Random, 12000, 3);
@@ -52,7 +52,7 @@ TEST(LzwEncoder, RoundTripsAroundEveryWidthChangeAndClear) {
   }
 }
 
-TEST(LzwEncoder, OutputDoesNotDependOnHowInputIsSplit) {
+TEST(LzwEncoderTest, OutputDoesNotDependOnHowInputIsSplit) {
   const std::vector<std::uint8_t> data = MakeData(DataKind::Mixed, 300 * 1024, 5);
   std::vector<std::uint8_t> pieces;
   LzwEncoder encoder([&](std::span<const std::uint8_t> bytes) {
@@ -68,7 +68,7 @@ TEST(LzwEncoder, OutputDoesNotDependOnHowInputIsSplit) {
   EXPECT_FALSE(encoder.Finish());
 }
 
-TEST(LzwEncoder, FailingSinkIsReportedAndNotCalledAgain) {
+TEST(LzwEncoderTest, FailingSinkIsReportedAndNotCalledAgain) {
   int calls = 0;
   LzwEncoder encoder([&](std::span<const std::uint8_t>) { return ++calls, false; });
   const std::vector<std::uint8_t> data = MakeData(DataKind::Random, 200 * 1024, 1);

@@ -16,6 +16,7 @@ Set ToSet(const Lines& lines) { return Set(lines.begin(), lines.end()); }
 using text::Sys;
 
 class InstallRemoveTest : public RemovalFixture, public ::testing::WithParamInterface<bool> {};
+class RemovalTest : public RemovalFixture {};
 
 // What the installed program creates while it is used: the registry items the block names.
 void UseTheProgram() {
@@ -74,7 +75,7 @@ TEST_P(InstallRemoveTest, InstallThenRemoveLeavesTheMachineAsItWas) {
 // The programs as they ship: a setup stripped of every symbol and of its debug information
 // still finds its package's trailer, and the uninstaller it writes, which it embeds without
 // debug information, finds its block and removes what was installed.
-TEST_F(RemovalFixture, StrippedProgramsFindTheirTrailersAndBlocks) {
+TEST_F(RemovalTest, StrippedProgramsFindTheirTrailersAndBlocks) {
   if (stub_.empty()) GTEST_SKIP() << "the project builds no setup program";
   const std::filesystem::path stripped = sources_.Path() / "setup-stripped";
   const ProgramResult strip = RunProgram("/usr/bin/objcopy", {"--strip-all", stub_, stripped});
