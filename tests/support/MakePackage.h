@@ -12,8 +12,4 @@ namespace lorvane::test {
 ProgramResult MakePackage(const std::filesystem::path& manifest,
                           const std::filesystem::path& package, const std::string& stub);
 
-// stub when it is not empty (the setup program, when the project builds it), else a small
-// stand-in written to dir/stub.exe.
-std::string StubOrStandIn(const std::string& stub, const std::filesystem::path& dir);
-
 }  // namespace lorvane::test

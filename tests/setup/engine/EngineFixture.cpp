@@ -58,7 +58,7 @@ void EngineFixture::BuildPackage() {
   WriteFeatureSources(dir, ENGINE_PROGRAM, ENGINE_MODULE);
   const std::filesystem::path package = dir / "Lorvane-setup.exe";
   const ProgramResult built =
-      BuildFeaturePackage(dir, "TRUE", package, StubOrStandIn(ENGINE_STUB, dir));
+      BuildFeaturePackage(dir, "TRUE", package, ENGINE_STUB);
   ASSERT_EQ(built.exitCode, 0) << built.err;
   package_ = machine_.Get().WinPath(package).value();
 }

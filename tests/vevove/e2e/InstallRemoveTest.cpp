@@ -76,7 +76,6 @@ TEST_P(InstallRemoveTest, InstallThenRemoveLeavesTheMachineAsItWas) {
 // still finds its package's trailer, and the uninstaller it writes, which it embeds without
 // debug information, finds its block and removes what was installed.
 TEST_F(RemovalTest, StrippedProgramsFindTheirTrailersAndBlocks) {
-  if (stub_.empty()) GTEST_SKIP() << "the project builds no setup program";
   const std::filesystem::path stripped = sources_.Path() / "setup-stripped";
   const ProgramResult strip = RunProgram("/usr/bin/objcopy", {"--strip-all", stub_, stripped});
   ASSERT_EQ(strip.exitCode, 0) << strip.err;

@@ -130,10 +130,10 @@ void RemovalFixture::Install(bool chinese, std::string_view installFolder, bool 
   TestMachine::WriteHostFile(dir / "pictures" / "setup.ico", std::string("\0\0\1\0", 4) + "junk");
   const std::filesystem::path package = dir / "demo-setup.exe";
   const ProgramResult built =
-      MakePackage(dir / "manifest.toml", package, StubOrStandIn(stub_, dir));
+      MakePackage(dir / "manifest.toml", package, stub_);
   ASSERT_EQ(built.exitCode, 0) << built.err;
 
-  if (wizard && !stub_.empty()) {
+  if (wizard) {
     // The package as a user runs it: through the wizard's five pages, every shortcut ticked.
     std::filesystem::permissions(package, std::filesystem::perms::owner_exec,
                                  std::filesystem::perm_options::add);

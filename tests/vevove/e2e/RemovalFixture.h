@@ -30,8 +30,8 @@ class RemovalFixture : public ::testing::Test {
 
   // Builds the package (languageFlag TRUE or FALSE) and installs it into installFolder
   // (UTF-8, ending with a backslash) with every shortcut.
-  // Through the setup program's wizard when the project builds it (and wizard is true), else
-  // through the install engine as the wizard's pages drive it.
+  // Through the setup program's wizard when wizard is true, else through the install engine as
+  // the wizard's pages drive it.
   void Install(bool chinese = true, std::string_view installFolder = "C:\\Program Files\\演示\\",
                bool wizard = true);
 
@@ -49,7 +49,7 @@ class RemovalFixture : public ::testing::Test {
   std::filesystem::path UiLog() const { return AutomatedUiLog(runDir_.Path()); }
 
   TestMachine machine_;
-  // The package's stub: the setup program the project builds (empty when it builds none).
+  // The package's stub: the setup program.
   std::string stub_ = REMOVAL_STUB;
   TempDir sources_;
   TempDir runDir_;
