@@ -70,7 +70,8 @@ void Form1::FolderChanged() { Named("CopyTo").SetText(text::Sys("路径:") + Cho
 std::string Form1::ChosenFolder() const { return Named("Files").GetPath(); }
 
 bool Form1::Confirm(const std::string& question) {
-  return ui::MessageBox(this, question, BoxTitle(), ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+  return ui::MessageBox(this, question, BoxTitle(), ui::MB_YESNO | ui::MB_ICONQUESTION) ==
+         ui::IDYES;
 }
 
 void Form1::Inform(const std::string& text) {
@@ -78,12 +79,15 @@ void Form1::Inform(const std::string& text) {
 }
 
 void Form1::ShowError(const std::exception& error) {
-  ui::MessageBox(this, ui::RunTimeErrorDescription(error), BoxTitle(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  ui::MessageBox(this, ui::RunTimeErrorDescription(error), BoxTitle(),
+                 ui::MB_OK | ui::MB_ICONEXCLAMATION);
 }
 
 void Form1::Copying(bool started) {
-  if (started) waitCursor_.emplace();
-  else waitCursor_.reset();
+  if (started)
+    waitCursor_.emplace();
+  else
+    waitCursor_.reset();
 }
 
 }  // namespace lorvane::vostal

@@ -15,13 +15,13 @@ std::string Question(const char* first, const char* second, const char* question
 }  // namespace
 
 std::string BackupQuestion() {
-  return Question("1.数据备份前,所有用户端应该退出系统.", "2.服务器端拥有数据备份权限,客户端无数据备份权限.",
-                  "是否备份数据?");
+  return Question("1.数据备份前,所有用户端应该退出系统.",
+                  "2.服务器端拥有数据备份权限,客户端无数据备份权限.", "是否备份数据?");
 }
 
 std::string RestoreQuestion() {
-  return Question("1.数据恢复前,所有用户端应该退出系统.", "2.服务器端拥有数据恢复权限,客户端无数据恢复权限.",
-                  "是否恢复数据?");
+  return Question("1.数据恢复前,所有用户端应该退出系统.",
+                  "2.服务器端拥有数据恢复权限,客户端无数据恢复权限.", "是否恢复数据?");
 }
 
 std::string BackupDone() { return text::Sys("数据备份完毕!"); }

@@ -9,8 +9,7 @@ namespace lorvane {
 namespace {
 
 // The byte count a request covers in a file of size bytes, or nothing for a bad request.
-std::optional<std::int64_t> Available(std::int64_t size, std::int64_t offset,
-                                      std::int64_t length) {
+std::optional<std::int64_t> Available(std::int64_t size, std::int64_t offset, std::int64_t length) {
   if (size < 0 || offset < 0 || length < -1) return std::nullopt;
   const std::int64_t rest = std::max<std::int64_t>(size - offset, 0);
   return length == -1 ? rest : std::min(length, rest);

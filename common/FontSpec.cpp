@@ -15,7 +15,8 @@ std::array<std::string_view, kValueCount> SplitValues(std::string_view descripti
   std::array<std::string_view, kValueCount> values{};
   std::size_t start = 0;
   for (std::size_t i = 0; i < kValueCount && start <= description.size(); ++i) {
-    const std::size_t colon = i + 1 < kValueCount ? description.find(':', start) : std::string_view::npos;
+    const std::size_t colon =
+        i + 1 < kValueCount ? description.find(':', start) : std::string_view::npos;
     values[i] = description.substr(start, colon == std::string_view::npos ? colon : colon - start);
     start = colon == std::string_view::npos ? description.size() + 1 : colon + 1;
   }

@@ -28,9 +28,8 @@ std::optional<TrailerValues> ParseTrailer(std::string_view lastBytes) {
   const std::size_t dot = trailer.find('.', seekColon);
   TrailerValues values;
   values.length = ParseDecimal(trailer.substr(lenColon + 1, comma - lenColon - 1));
-  values.seek = ParseDecimal(trailer.substr(seekColon + 1, dot == std::string_view::npos
-                                                               ? std::string_view::npos
-                                                               : dot - seekColon - 1));
+  values.seek = ParseDecimal(trailer.substr(
+      seekColon + 1, dot == std::string_view::npos ? std::string_view::npos : dot - seekColon - 1));
   return values;
 }
 
@@ -44,7 +43,8 @@ std::optional<ScriptBlockLocation> LocateScriptBlock(std::string_view packagePat
   std::array<char, kTrailerWindow> tail{};
   std::size_t filled = 0;
   while (filled < static_cast<std::size_t>(window)) {
-    const std::int64_t got = file.Read(tail.data() + filled, static_cast<std::size_t>(window) - filled);
+    const std::int64_t got =
+        file.Read(tail.data() + filled, static_cast<std::size_t>(window) - filled);
     if (got <= 0) break;
     filled += static_cast<std::size_t>(got);
   }

@@ -62,7 +62,8 @@ LinkMessage Link(std::string_view ownFolder, std::string_view backPath,
   // The settings rows and the Net file change together: the update waits for the file.
   try {
     front.Execute("BEGIN");
-    front.Execute("UPDATE Tem_Workplace_set SET Cur_BackDataBase_Path = ?", {std::string(backPath)});
+    front.Execute("UPDATE Tem_Workplace_set SET Cur_BackDataBase_Path = ?",
+                  {std::string(backPath)});
   } catch (const db::DbError& e) {
     return Failed(Sys("无法更新表 Tem_Workplace_set: ") + e.Description());
   }

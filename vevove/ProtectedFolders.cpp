@@ -12,19 +12,39 @@
 namespace lorvane::vevove {
 namespace {
 
-constexpr std::array kSpecialFolders = {
-    shell::kCsidlDesktop,          shell::kCsidlPrograms,         shell::kCsidlPersonal,
-    shell::kCsidlFavorites,        shell::kCsidlStartup,          shell::kCsidlRecent,
-    shell::kCsidlSendTo,           shell::kCsidlStartMenu,        shell::kCsidlMyMusic,
-    shell::kCsidlMyVideo,          shell::kCsidlDesktopDirectory, shell::kCsidlNetHood,
-    shell::kCsidlFonts,            shell::kCsidlTemplates,        shell::kCsidlCommonStartMenu,
-    shell::kCsidlCommonPrograms,   shell::kCsidlCommonStartup,
-    shell::kCsidlCommonDesktopDirectory,                          shell::kCsidlAppData,
-    shell::kCsidlPrintHood,        shell::kCsidlLocalAppData,     shell::kCsidlCommonFavorites,
-    shell::kCsidlInternetCache,    shell::kCsidlCookies,          shell::kCsidlHistory,
-    shell::kCsidlCommonAppData,    shell::kCsidlWindows,          shell::kCsidlSystem,
-    shell::kCsidlProgramFiles,     shell::kCsidlMyPictures,       shell::kCsidlProfile,
-    shell::kCsidlProgramFilesCommon, shell::kCsidlCommonDocuments};
+constexpr std::array kSpecialFolders = {shell::kCsidlDesktop,
+                                        shell::kCsidlPrograms,
+                                        shell::kCsidlPersonal,
+                                        shell::kCsidlFavorites,
+                                        shell::kCsidlStartup,
+                                        shell::kCsidlRecent,
+                                        shell::kCsidlSendTo,
+                                        shell::kCsidlStartMenu,
+                                        shell::kCsidlMyMusic,
+                                        shell::kCsidlMyVideo,
+                                        shell::kCsidlDesktopDirectory,
+                                        shell::kCsidlNetHood,
+                                        shell::kCsidlFonts,
+                                        shell::kCsidlTemplates,
+                                        shell::kCsidlCommonStartMenu,
+                                        shell::kCsidlCommonPrograms,
+                                        shell::kCsidlCommonStartup,
+                                        shell::kCsidlCommonDesktopDirectory,
+                                        shell::kCsidlAppData,
+                                        shell::kCsidlPrintHood,
+                                        shell::kCsidlLocalAppData,
+                                        shell::kCsidlCommonFavorites,
+                                        shell::kCsidlInternetCache,
+                                        shell::kCsidlCookies,
+                                        shell::kCsidlHistory,
+                                        shell::kCsidlCommonAppData,
+                                        shell::kCsidlWindows,
+                                        shell::kCsidlSystem,
+                                        shell::kCsidlProgramFiles,
+                                        shell::kCsidlMyPictures,
+                                        shell::kCsidlProfile,
+                                        shell::kCsidlProgramFilesCommon,
+                                        shell::kCsidlCommonDocuments};
 
 // The real folder: links resolved, "." and ".." folded; a missing tail kept as written.
 std::optional<std::filesystem::path> RealFolder(const std::filesystem::path& host) {
@@ -67,8 +87,8 @@ ProtectedFolders ProtectedFolders::OfMachine() {
     const fs::Machine& machine = fs::Machine::Current();
     for (const auto& [letter, drive] : machine.Drives()) add(RealFolder(drive.hostFolder));
     add(RealFolderOf(machine.ProfileFolder()));
-    for (const char* name : {"desktop", "startmenu", "programs", "personal", "cookies", "appdata",
-                             "quicklaunch"})
+    for (const char* name :
+         {"desktop", "startmenu", "programs", "personal", "cookies", "appdata", "quicklaunch"})
       add(RealFolderOf(machine.SpecialFolder(name)));
   } catch (const std::exception&) {
   }

@@ -33,8 +33,9 @@ bool LiesBelow(std::string_view path, std::string_view folder) {
   const auto f = fs::SplitWinPath(folder);
   if (!p || !f || p->drive != f->drive || p->components.size() <= f->components.size())
     return false;
-  return std::equal(f->components.begin(), f->components.end(), p->components.begin(),
-                    [](const std::string& a, const std::string& b) { return text::EqualsNoCase(a, b); });
+  return std::equal(
+      f->components.begin(), f->components.end(), p->components.begin(),
+      [](const std::string& a, const std::string& b) { return text::EqualsNoCase(a, b); });
 }
 
 int Position(std::uint64_t done, std::uint64_t total) {
@@ -46,7 +47,8 @@ int Position(std::uint64_t done, std::uint64_t total) {
 
 std::string InstallFolderOf(std::string_view logPath) {
   const std::size_t slash = text::FindLast(logPath, '\\');
-  return std::string(slash == std::string_view::npos ? std::string_view() : logPath.substr(0, slash));
+  return std::string(slash == std::string_view::npos ? std::string_view()
+                                                     : logPath.substr(0, slash));
 }
 
 RemovalSequence::RemovalSequence(const UninstallSettings& settings, std::string logPath,
@@ -85,7 +87,8 @@ RemovalOutcome RemovalSequence::Run() {
   // folder to the walk, which lists the link; it is named as well.
   for (const std::string& path : refused_) {
     if (LiesBelow(path, installFolder_) &&
-        std::find(outcome.remaining.begin(), outcome.remaining.end(), path) == outcome.remaining.end())
+        std::find(outcome.remaining.begin(), outcome.remaining.end(), path) ==
+            outcome.remaining.end())
       outcome.remaining.push_back(path);
   }
   if (!outcome.remaining.empty()) {
@@ -196,7 +199,8 @@ bool RemovalSequence::RemoveShortcuts(RemovalOutcome& outcome) {
 void RemovalSequence::RemoveProductKey() {
   if (settings_.productKeyName.empty()) return;
   view_.SetStepLine(Say(UninstallText::DeletingRegistry));
-  if (registry_) RemoveKeyTree(*registry_, Root::CurrentUser, "Software\\" + settings_.productKeyName);
+  if (registry_)
+    RemoveKeyTree(*registry_, Root::CurrentUser, "Software\\" + settings_.productKeyName);
   view_.Wait(kPause);
 }
 

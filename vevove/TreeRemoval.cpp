@@ -55,9 +55,11 @@ void AddFilesBelow(const std::string& folder, std::vector<std::string>& files) {
 
 }  // namespace
 
-TreeRemovalResult RemoveTree(std::string_view folderView, const ProtectedFolders& protectedFolders) {
+TreeRemovalResult RemoveTree(std::string_view folderView,
+                             const ProtectedFolders& protectedFolders) {
   const std::string folder(folderView);
-  if (protectedFolders.Covers(folder) || fs::ReachedThroughLink(folder)) return {Outcome::Kept, {}, 0};
+  if (protectedFolders.Covers(folder) || fs::ReachedThroughLink(folder))
+    return {Outcome::Kept, {}, 0};
   const auto status = fs::GetStatus(folder);
   if (status && IsLink(*status)) return RemoveLink(folder, *status);
   fs::SetAttributes(folder, fs::kAttrNormal);

@@ -11,10 +11,10 @@ namespace lorvane::vevove {
 
 struct TreeRemovalResult {
   enum class Outcome {
-    Removed,    // the folder is gone, or was never there
-    Kept,       // a protected folder (or one that holds one), or one reached through a
-                // symbolic link: nothing in it was touched
-    Stopped,    // a file could not be deleted: failedPath, error
+    Removed,  // the folder is gone, or was never there
+    Kept,     // a protected folder (or one that holds one), or one reached through a
+              // symbolic link: nothing in it was touched
+    Stopped,  // a file could not be deleted: failedPath, error
   };
   Outcome outcome = Outcome::Removed;
   std::string failedPath;

@@ -27,8 +27,7 @@ class OpenFilePicker : public LogFilePicker {
 
 }  // namespace
 
-UninstallApp::UninstallApp(std::vector<std::string> arguments)
-    : arguments_(std::move(arguments)) {}
+UninstallApp::UninstallApp(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
 
 bool UninstallApp::InitInstance() {
   fs::HoldRunningProgram();

@@ -49,8 +49,10 @@ std::string BlockFailureMessage() { return text::Sys("初始化数据失败!\r\n
 std::string DefaultBlockText(std::int64_t imageSize) {
   const std::string offset = std::to_string(imageSize);
   const std::vector<std::string> fields = {
-      "vevove", "0", offset, "0", offset, "", "", "", "", "", "FALSE", "Finish", "Uninstall",
-      "Remove all", "Click Uninstall to remove the program.", "NULL", "NULL", "NULL"};
+      "vevove", "0",      offset,      "0",          offset,
+      "",       "",       "",          "",           "",
+      "FALSE",  "Finish", "Uninstall", "Remove all", "Click Uninstall to remove the program.",
+      "NULL",   "NULL",   "NULL"};
   FieldText text;
   text.fieldsPerRow = kBlockFields;
   for (const std::string& field : fields) text.AppendField(field);

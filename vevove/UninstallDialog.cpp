@@ -4,9 +4,9 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/ui/FileErrorBox.h"
 #include "common/FileRange.h"
 #include "common/IconFromBytes.h"
+#include "platform/ui/FileErrorBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Painter.h"
 #include "platform/ui/Styles.h"

@@ -7,8 +7,8 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DisplayRate.h"
 #include "platform/ui/Icon.h"
-#include "vevove/Uninstaller.h"
 #include "vevove/UninstallView.h"
+#include "vevove/Uninstaller.h"
 
 namespace lorvane::vevove {
 

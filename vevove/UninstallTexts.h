@@ -6,16 +6,16 @@
 namespace lorvane::vevove {
 
 enum class UninstallText {
-  PreparingHeadline,   // %s: product name
-  CancelCaption,       // the English cancel button; Chinese keeps the resource text
-  RemovingHeadline,    // %s: product name
+  PreparingHeadline,  // %s: product name
+  CancelCaption,      // the English cancel button; Chinese keeps the resource text
+  RemovingHeadline,   // %s: product name
   ReadingFiles,
-  DeletingFile,        // %s: the shortened path
+  DeletingFile,  // %s: the shortened path
   DeletingFileTypes,
   DeletingRightClick,
   DeletingShortcuts,
   DeletingRegistry,
-  CompleteHeadline,    // %s: the finish text
+  CompleteHeadline,  // %s: the finish text
   ExitCaption,
   RemainingHeadline,
   LogOpenFailure,

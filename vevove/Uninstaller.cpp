@@ -61,8 +61,7 @@ void Uninstaller::RunRemoval() {
   view_.PlayAnimation();
   view_.EnableMain(false);
   auto registry = OpenRegistry();
-  RemovalSequence sequence(settings_, logPath_, view_, registry ? &*registry : nullptr,
-                           protected_);
+  RemovalSequence sequence(settings_, logPath_, view_, registry ? &*registry : nullptr, protected_);
   const RemovalOutcome outcome = sequence.Run();
   switch (outcome.kind) {
     case RemovalOutcome::Kind::LogUnreadable:

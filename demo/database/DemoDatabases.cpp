@@ -39,8 +39,8 @@ struct Stock {
 };
 
 struct Books {
-  const char* stores[2][3];       // code, name, address
-  const char* suppliers[2][3];    // code, name, phone
+  const char* stores[2][3];     // code, name, address
+  const char* suppliers[2][3];  // code, name, phone
   std::vector<Stock> stock;
 };
 
@@ -67,12 +67,14 @@ void MakeBackEnd(const std::string& path, const std::string& password, const Boo
   db::Database back = Create(path, password);
   back.Execute(Sys("CREATE TABLE 仓库(编号 TEXT PRIMARY KEY, 名称 TEXT, 地址 TEXT)"));
   back.Execute(Sys("CREATE TABLE 供应商(编号 TEXT PRIMARY KEY, 名称 TEXT, 电话 TEXT)"));
-  back.Execute(Sys("CREATE TABLE 库存(编号 TEXT PRIMARY KEY, 名称 TEXT, 规格 TEXT, 数量 INTEGER,"
-                   " 单位 TEXT, 仓库 TEXT)"));
+  back.Execute(
+      Sys("CREATE TABLE 库存(编号 TEXT PRIMARY KEY, 名称 TEXT, 规格 TEXT, 数量 INTEGER,"
+          " 单位 TEXT, 仓库 TEXT)"));
   for (const auto& row : books.stores)
     back.Execute(Sys("INSERT INTO 仓库 VALUES (?, ?, ?)"), {Sys(row[0]), Sys(row[1]), Sys(row[2])});
   for (const auto& row : books.suppliers)
-    back.Execute(Sys("INSERT INTO 供应商 VALUES (?, ?, ?)"), {Sys(row[0]), Sys(row[1]), Sys(row[2])});
+    back.Execute(Sys("INSERT INTO 供应商 VALUES (?, ?, ?)"),
+                 {Sys(row[0]), Sys(row[1]), Sys(row[2])});
   for (const Stock& s : books.stock)
     back.Execute(Sys("INSERT INTO 库存 VALUES (?, ?, ?, ?, ?, ?)"),
                  {Sys(s.code), Sys(s.name), Sys(s.size), std::to_string(s.quantity), Sys(s.unit),
@@ -80,10 +82,12 @@ void MakeBackEnd(const std::string& path, const std::string& password, const Boo
   back.Close();
 }
 
-void MakeFrontEnd(const std::string& path, const std::string& password, const std::string& backEnd) {
+void MakeFrontEnd(const std::string& path, const std::string& password,
+                  const std::string& backEnd) {
   db::Database front = Create(path, password);
   front.Execute("CREATE TABLE ALL_Link_Table(TB_NAME TEXT)");
-  front.Execute(Sys("CREATE TABLE Tem_Workplace_set(Workplace_Name TEXT, Cur_BackDataBase_Path TEXT)"));
+  front.Execute(
+      Sys("CREATE TABLE Tem_Workplace_set(Workplace_Name TEXT, Cur_BackDataBase_Path TEXT)"));
   front.Execute("INSERT INTO Tem_Workplace_set VALUES (?, ?)", {Sys("总店"), Sys(backEnd)});
   const std::string connect = Sys(";DATABASE=" + backEnd) + ";PWD=" + password;
   for (const char* table : {"库存", "供应商", "仓库"}) {
@@ -101,7 +105,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::ifstream iniFile(argv[1], std::ios::binary);
-  const std::string ini((std::istreambuf_iterator<char>(iniFile)), std::istreambuf_iterator<char>());
+  const std::string ini((std::istreambuf_iterator<char>(iniFile)),
+                        std::istreambuf_iterator<char>());
   // The source file is UTF-8; the layer takes GBK.
   std::optional<std::string> password = lorvane::link::IniValue(ini, "Database", "Password");
   if (password) password = Sys(*password);

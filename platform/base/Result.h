@@ -6,9 +6,8 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
-#include <utility>
-
 #include <tl/expected.hpp>
+#include <utility>
 
 namespace lorvane {
 

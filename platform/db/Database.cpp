@@ -23,7 +23,8 @@ class Attachment {
  public:
   explicit Attachment(const SqliteHandle& db) : db_(db) {}
   ~Attachment() {
-    if (attached_) sqlite3_exec(db_.Get(), "DETACH DATABASE lorvane_link", nullptr, nullptr, nullptr);
+    if (attached_)
+      sqlite3_exec(db_.Get(), "DETACH DATABASE lorvane_link", nullptr, nullptr, nullptr);
   }
   Attachment(const Attachment&) = delete;
   Attachment& operator=(const Attachment&) = delete;
@@ -85,14 +86,16 @@ Recordset Database::OpenRecordset(std::string_view tableName) {
 Recordset Database::ReadLinked(const TableDef& def) {
   const ConnectText parsed = ParseConnectText(def.Connect());
   if (parsed.database.empty())
-    throw DbError(DbErrorKind::BadConnect, text::Sys("表 ") + def.Name() +
-                                               text::Sys(" 的连接字符串中没有数据库文件."));
+    throw DbError(DbErrorKind::BadConnect,
+                  text::Sys("表 ") + def.Name() + text::Sys(" 的连接字符串中没有数据库文件."));
   const std::string quotedPath = "'" + parsed.database + "'";
-  const std::optional<std::filesystem::path> host = fs::Machine::Current().HostPath(parsed.database);
+  const std::optional<std::filesystem::path> host =
+      fs::Machine::Current().HostPath(parsed.database);
   std::error_code ec;
   if (!host || !std::filesystem::is_regular_file(*host, ec))
-    throw DbError(DbErrorKind::MissingFile, text::Sys("表 ") + def.Name() +
-                                                text::Sys(" 的数据库文件不存在: ") + quotedPath + ".");
+    throw DbError(
+        DbErrorKind::MissingFile,
+        text::Sys("表 ") + def.Name() + text::Sys(" 的数据库文件不存在: ") + quotedPath + ".");
   Attachment attachment(Handle());
   std::optional<std::string> source;
   try {
@@ -105,7 +108,8 @@ Recordset Database::ReadLinked(const TableDef& def) {
   }
   if (!source)
     throw DbError(DbErrorKind::NoSuchTable, text::Sys("数据库文件 ") + quotedPath +
-                                                text::Sys(" 中没有表 ") + def.SourceTableName() + ".");
+                                                text::Sys(" 中没有表 ") + def.SourceTableName() +
+                                                ".");
   Statement select(Handle(), "SELECT * FROM lorvane_link." + QuoteName(*source));
   return Recordset(select, def.Name());
 }

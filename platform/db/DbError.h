@@ -7,14 +7,14 @@
 namespace lorvane::db {
 
 enum class DbErrorKind {
-  MissingFile,    // the database file does not exist
-  NotOpenable,    // wrong password, or not a database at all
-  NoSuchTable,    // no table (or table definition) of that name
-  NoSuchField,    // no column of that name in a recordset
-  BadConnect,     // a connection text without DATABASE= (or otherwise unusable)
-  NotLinked,      // a link operation on a local table
-  Closed,         // use of a closed database or recordset
-  Engine,         // any other failure of the engine
+  MissingFile,  // the database file does not exist
+  NotOpenable,  // wrong password, or not a database at all
+  NoSuchTable,  // no table (or table definition) of that name
+  NoSuchField,  // no column of that name in a recordset
+  BadConnect,   // a connection text without DATABASE= (or otherwise unusable)
+  NotLinked,    // a link operation on a local table
+  Closed,       // use of a closed database or recordset
+  Engine,       // any other failure of the engine
 };
 
 class DbError : public std::runtime_error {

@@ -102,13 +102,15 @@ std::string Statement::ColumnName(int i) const { return ToGbk(sqlite3_column_nam
 std::optional<std::string> Statement::Column(int i) const {
   if (sqlite3_column_type(stmt_, i) == SQLITE_NULL) return std::nullopt;
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-  return ToGbk(std::string_view(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
+  return ToGbk(
+      std::string_view(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
 }
 
 long long Exec(const SqliteHandle& db, std::string_view sqlGbk,
                const std::vector<std::string>& params) {
   Statement statement(db, sqlGbk);
-  for (std::size_t i = 0; i < params.size(); ++i) statement.Bind(static_cast<int>(i + 1), params[i]);
+  for (std::size_t i = 0; i < params.size(); ++i)
+    statement.Bind(static_cast<int>(i + 1), params[i]);
   while (statement.Step()) {
   }
   return sqlite3_changes(db.Get());

@@ -25,8 +25,8 @@ std::string CheckLink(std::string_view tableName, std::string_view connect,
   std::optional<std::string> found = FindTable(*backEnd, sourceTable);
   if (!found)
     throw DbError(DbErrorKind::NoSuchTable, text::Sys("数据库文件 '") + parsed.database +
-                                                text::Sys("' 中没有表 ") + std::string(sourceTable) +
-                                                ".");
+                                                text::Sys("' 中没有表 ") +
+                                                std::string(sourceTable) + ".");
   return *found;
 }
 
@@ -35,7 +35,8 @@ void TableDef::RefreshLink() {
     throw DbError(DbErrorKind::NotLinked, text::Sys("表 ") + name_ + text::Sys(" 不是链接表."));
   CheckLink(name_, connect_, sourceTable_);
   const long long stored = Exec(
-      *db_, "UPDATE " + QuoteName(kLinkedTables) + " SET connect = ?, source_table = ? WHERE name = ?",
+      *db_,
+      "UPDATE " + QuoteName(kLinkedTables) + " SET connect = ?, source_table = ? WHERE name = ?",
       {connect_, sourceTable_, name_});
   if (stored != 1)
     throw DbError(DbErrorKind::NoSuchTable,

@@ -13,7 +13,8 @@ TableDefCollection::TableDefCollection(std::shared_ptr<SqliteHandle> db) : db_(s
 void TableDefCollection::Refresh() {
   defs_.clear();
   Statement local(*db_,
-                  "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"
+                  "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                  "'sqlite\\_%' ESCAPE '\\'"
                   " AND name <> ? COLLATE NOCASE ORDER BY name");
   local.Bind(1, kLinkedTables);
   while (local.Step()) defs_.push_back(TableDef(db_, local.Column(0).value_or(""), "", "", false));

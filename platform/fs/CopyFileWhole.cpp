@@ -82,8 +82,10 @@ bool CarryOver(const ReplacementFile& file, const HostInfo& from) {
   timespec times[2]{};
   times[0].tv_nsec = UTIME_OMIT;
   const auto lastWrite = ToTimespec(from.status.lastWriteTime);
-  if (lastWrite) times[1] = *lastWrite;
-  else times[1].tv_nsec = UTIME_NOW;
+  if (lastWrite)
+    times[1] = *lastWrite;
+  else
+    times[1].tv_nsec = UTIME_NOW;
   if (::futimens(file.Fd(), times) != 0) return false;
   StoredInfo info;
   info.attributes = (from.status.attributes & kSettableAttributes & ~kAttrReadOnly) | kAttrArchive;

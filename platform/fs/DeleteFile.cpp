@@ -46,7 +46,7 @@ bool DeleteFile(std::string_view path) {
   const auto resolved = ResolveHostPath(path);
   if (!resolved) return false;
   if (resolved->seen) return DeleteEntry(resolved->host, resolved->seen->stx_mode);
-  struct stat st{};
+  struct stat st {};
   if (::lstat(resolved->host.c_str(), &st) != 0) return Fail();
   return DeleteEntry(resolved->host, st.st_mode);
 }

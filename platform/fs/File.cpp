@@ -25,10 +25,14 @@ bool Writes(File::Mode mode) { return mode != File::Mode::Read; }
 
 int OpenFlags(File::Mode mode) {
   switch (mode) {
-    case File::Mode::Read: return O_RDONLY;
-    case File::Mode::Write: return O_WRONLY | O_CREAT;  // emptied once held, see Open
-    case File::Mode::ReadWrite: return O_RDWR;
-    case File::Mode::Append: return O_WRONLY | O_CREAT;
+    case File::Mode::Read:
+      return O_RDONLY;
+    case File::Mode::Write:
+      return O_WRONLY | O_CREAT;  // emptied once held, see Open
+    case File::Mode::ReadWrite:
+      return O_RDWR;
+    case File::Mode::Append:
+      return O_WRONLY | O_CREAT;
   }
   return O_RDONLY;
 }
@@ -115,7 +119,7 @@ bool File::Open(std::string_view path, Mode mode, bool textMode) {
   UniqueFd fd = OpenHost(host, mode, created);
   if (!fd.Valid()) return Fail(OpenError(host, errno));
   if (created) NoteCreated(host);
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd.Get(), &st) != 0 || S_ISDIR(st.st_mode)) return Fail(kErrorAccessDenied);
   if (!HoldShared(fd.Get())) return Fail(kErrorSharingViolation);
   // Emptied only once held, so a file that is refused keeps its bytes.
@@ -209,8 +213,7 @@ std::int64_t File::CopyRangeTo(int targetDescriptor, std::int64_t offset, std::i
     const std::int64_t got = ReadAt(offset + done, buffer.data(), want);
     if (got < 0) return -1;
     if (got == 0) break;
-    if (!WriteDescriptor(targetDescriptor, buffer.data(), static_cast<std::size_t>(got)))
-      return -1;
+    if (!WriteDescriptor(targetDescriptor, buffer.data(), static_cast<std::size_t>(got))) return -1;
     done += got;
   }
   return done;
@@ -251,7 +254,7 @@ bool File::SeekFromEnd(std::int64_t offset) {
 std::int64_t File::Position() const { return fd_ >= 0 ? ::lseek(fd_, 0, SEEK_CUR) : -1; }
 
 std::int64_t File::Size() const {
-  struct stat st{};
+  struct stat st {};
   return fd_ >= 0 && ::fstat(fd_, &st) == 0 ? st.st_size : -1;
 }
 

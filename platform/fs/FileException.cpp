@@ -9,12 +9,18 @@ namespace {
 std::string_view Template(FileException::Cause cause) {
   using Cause = FileException::Cause;
   switch (cause) {
-    case Cause::FileNotFound: return "The file %1 was not found.";
-    case Cause::BadPath: return "The path of %1 is not valid.";
-    case Cause::AccessDenied: return "Access to %1 was denied.";
-    case Cause::SharingViolation: return "%1 is in use by another program.";
-    case Cause::DiskFull: return "The disk is full; %1 could not be written.";
-    case Cause::Generic: break;
+    case Cause::FileNotFound:
+      return "The file %1 was not found.";
+    case Cause::BadPath:
+      return "The path of %1 is not valid.";
+    case Cause::AccessDenied:
+      return "Access to %1 was denied.";
+    case Cause::SharingViolation:
+      return "%1 is in use by another program.";
+    case Cause::DiskFull:
+      return "The disk is full; %1 could not be written.";
+    case Cause::Generic:
+      break;
   }
   return "An error occurred while accessing %1.";
 }
@@ -29,13 +35,19 @@ FileException::FileException(std::string path, std::uint32_t windowsError)
 
 FileException::Cause FileException::CauseOf(std::uint32_t windowsError) {
   switch (windowsError) {
-    case kErrorFileNotFound: return Cause::FileNotFound;
-    case kErrorPathNotFound: return Cause::BadPath;
-    case kErrorAccessDenied: return Cause::AccessDenied;
-    case kErrorSharingViolation: return Cause::SharingViolation;
+    case kErrorFileNotFound:
+      return Cause::FileNotFound;
+    case kErrorPathNotFound:
+      return Cause::BadPath;
+    case kErrorAccessDenied:
+      return Cause::AccessDenied;
+    case kErrorSharingViolation:
+      return Cause::SharingViolation;
     case kErrorHandleDiskFull:
-    case kErrorDiskFull: return Cause::DiskFull;
-    default: return Cause::Generic;
+    case kErrorDiskFull:
+      return Cause::DiskFull;
+    default:
+      return Cause::Generic;
   }
 }
 

@@ -7,7 +7,8 @@ namespace {
 
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kNanosPerTick = 100;
-constexpr std::int64_t kEpochSeconds = static_cast<std::int64_t>(kUnixEpochFileTime) / kTicksPerSecond;
+constexpr std::int64_t kEpochSeconds =
+    static_cast<std::int64_t>(kUnixEpochFileTime) / kTicksPerSecond;
 
 }  // namespace
 

@@ -110,7 +110,7 @@ inline constexpr std::uint32_t kErrorDiskFull = 112;
 inline constexpr std::uint32_t kErrorDirNotEmpty = 145;
 inline constexpr std::uint32_t kErrorAlreadyExists = 183;
 inline constexpr std::uint32_t kErrorFilenameExcedRange = 206;  // a name too long
-inline constexpr std::uint32_t kErrorDirectory = 267;  // a folder was expected
+inline constexpr std::uint32_t kErrorDirectory = 267;           // a folder was expected
 std::uint32_t LastError();
 
 // The running program's own path as a Windows path (GetModuleFileName); empty when it has none.
@@ -124,10 +124,10 @@ void HoldRunningProgram();
 class File {
  public:
   enum class Mode {
-    Read,         // shared reading of an existing file
-    Write,        // create or truncate for writing
-    ReadWrite,    // open an existing file for reading and writing
-    Append,       // create if missing, write at the end
+    Read,       // shared reading of an existing file
+    Write,      // create or truncate for writing
+    ReadWrite,  // open an existing file for reading and writing
+    Append,     // create if missing, write at the end
   };
 
   File() = default;

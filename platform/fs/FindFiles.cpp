@@ -37,7 +37,8 @@ std::vector<FoundFile> FolderEntries(const std::filesystem::path& folder,
                                      std::string_view pattern) {
   std::vector<FoundFile> found;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
     // A host name without a GBK form could not be opened by the name we would report.
     const auto name = WinNameOf(it->path().filename().string());
     if (!name || !MatchesPattern(*name, pattern)) continue;

@@ -19,7 +19,7 @@ bool FlushFileSystems(const std::vector<std::string>& folders) {
     const auto host = ToHostPath(folder);
     if (!host) continue;
     UniqueFd fd(::open(host->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    struct stat st{};
+    struct stat st {};
     if (!fd.Valid() || ::fstat(fd.Get(), &st) != 0) continue;
     if (!flushed.insert(st.st_dev).second) continue;
     if (::syncfs(fd.Get()) != 0) all = Fail();

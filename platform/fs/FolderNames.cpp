@@ -46,7 +46,7 @@ void RemoveName(std::set<std::string>& names, const std::string& hostName) {
 }  // namespace
 
 std::optional<FolderNames::Stamp> FolderNames::StampOf(const std::string& folder) {
-  struct statx sx{};
+  struct statx sx {};
   if (::statx(AT_FDCWD, folder.c_str(), 0, STATX_CTIME | STATX_INO, &sx) != 0) return std::nullopt;
   return Stamp{makedev(sx.stx_dev_major, sx.stx_dev_minor), sx.stx_ino, sx.stx_ctime.tv_sec,
                sx.stx_ctime.tv_nsec};

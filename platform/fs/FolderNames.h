@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
-#include <set>
 #include <unordered_map>
 
 namespace lorvane::fs {

@@ -52,8 +52,8 @@ bool RemoveFolder(std::string_view path) {
 }
 
 DriveType GetDriveType(std::string_view rootPath) {
-  const bool isRoot = (rootPath.size() == 2 || (rootPath.size() == 3 && (rootPath[2] == '\\' ||
-                                                                         rootPath[2] == '/'))) &&
+  const bool isRoot = (rootPath.size() == 2 ||
+                       (rootPath.size() == 3 && (rootPath[2] == '\\' || rootPath[2] == '/'))) &&
                       rootPath[1] == ':';
   if (!isRoot) return DriveType::NoRootDir;
   try {

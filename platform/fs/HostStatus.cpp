@@ -62,7 +62,7 @@ HostInfo InfoOf(const std::filesystem::path& host, struct statx sx) {
   // A link reads with what it points at; a dangling one with its own times.
   bool followed = true;
   if (info.link) {
-    struct statx target{};
+    struct statx target {};
     followed = ::statx(AT_FDCWD, host.c_str(), 0, kMask, &target) == 0;
     if (followed) sx = target;
   }
@@ -86,7 +86,7 @@ HostInfo InfoOf(const std::filesystem::path& host, struct statx sx) {
 }  // namespace
 
 std::optional<HostInfo> ReadHostInfo(const std::filesystem::path& host) {
-  struct statx sx{};
+  struct statx sx {};
   if (::statx(AT_FDCWD, host.c_str(), AT_SYMLINK_NOFOLLOW, kMask, &sx) != 0) return std::nullopt;
   return InfoOf(host, sx);
 }
@@ -131,7 +131,7 @@ void NoteRenamed(const std::filesystem::path& from, const std::filesystem::path&
 }
 
 bool HostEntryExists(const std::filesystem::path& host) {
-  struct stat st{};
+  struct stat st {};
   return ::lstat(host.c_str(), &st) == 0;
 }
 

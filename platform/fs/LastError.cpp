@@ -17,18 +17,26 @@ void SetLastError(std::uint32_t code) { gLastError = code; }
 
 std::uint32_t ErrorFromErrno(int error) {
   switch (error) {
-    case ENOENT: return kErrorFileNotFound;
-    case ENOTDIR: return kErrorPathNotFound;
-    case EEXIST: return kErrorAlreadyExists;
-    case ENOTEMPTY: return kErrorDirNotEmpty;
+    case ENOENT:
+      return kErrorFileNotFound;
+    case ENOTDIR:
+      return kErrorPathNotFound;
+    case EEXIST:
+      return kErrorAlreadyExists;
+    case ENOTEMPTY:
+      return kErrorDirNotEmpty;
     case EBUSY:
     case ETXTBSY:  // a running program opened for writing
-    case EWOULDBLOCK: return kErrorSharingViolation;
+    case EWOULDBLOCK:
+      return kErrorSharingViolation;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return kErrorDiskFull;
-    case ENAMETOOLONG: return kErrorFilenameExcedRange;
-    default: return kErrorAccessDenied;
+    case EFBIG:
+      return kErrorDiskFull;
+    case ENAMETOOLONG:
+      return kErrorFilenameExcedRange;
+    default:
+      return kErrorAccessDenied;
   }
 }
 

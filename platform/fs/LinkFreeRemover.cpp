@@ -136,15 +136,14 @@ std::optional<std::pair<std::string, std::string>> LinkFreeRemover::InHeldFolder
   auto host = ExactHostPath(path);
   if (!host) return std::nullopt;
   const std::size_t slash = host->rfind('/');
-  if (slash != folderHost_.size() || host->compare(0, slash, folderHost_) != 0)
-    return std::nullopt;
+  if (slash != folderHost_.size() || host->compare(0, slash, folderHost_) != 0) return std::nullopt;
   std::string name = host->substr(slash + 1);
   return std::make_pair(std::move(name), std::move(*host));
 }
 
 std::uint64_t LinkFreeRemover::SizeOf(std::string_view path) {
   if (const auto held = InHeldFolder(path)) {
-    struct statx sx{};
+    struct statx sx {};
     if (::statx(folder_.Get(), held->first.c_str(), 0, STATX_TYPE | STATX_SIZE, &sx) == 0)
       return S_ISREG(sx.stx_mode) ? sx.stx_size : 0;
   } else if (const auto way = WayTo(path); way && way->resolved.exists) {
@@ -180,14 +179,14 @@ LinkFreeRemover::Result LinkFreeRemover::DeleteIn(int folder, const std::string&
                                                   const std::string& host, UniqueFd held,
                                                   std::uint64_t& size) {
   const char* name = entry.c_str();
-  struct stat st{};
+  struct stat st {};
   if (held.Valid() ? ::fstat(held.Get(), &st) != 0
                    : ::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
     return Failed();
   if (S_ISLNK(st.st_mode)) {
     // The link goes itself; its size is what it points at, as the first look at the listed
     // files counted it.
-    struct stat target{};
+    struct stat target {};
     if (::fstatat(folder, name, &target, 0) == 0 && S_ISREG(target.st_mode)) size = target.st_size;
     return Unlink(folder, entry, host) ? Result::Deleted : Result::Failed;
   }

@@ -55,8 +55,8 @@ std::filesystem::path Machine::DefaultRoot() {
   if (named && *named) return std::filesystem::absolute(named);
   // The XDG rules ignore a relative XDG_DATA_HOME.
   const char* dataHome = getenv("XDG_DATA_HOME");
-  std::filesystem::path data = dataHome && *dataHome ? std::filesystem::path(dataHome)
-                                                     : std::filesystem::path();
+  std::filesystem::path data =
+      dataHome && *dataHome ? std::filesystem::path(dataHome) : std::filesystem::path();
   if (!data.is_absolute()) data = HomeFolder() / ".local" / "share";
   return data / "lorvane" / "machine";
 }
@@ -93,9 +93,7 @@ std::string Machine::SystemFolder() const { return WindowsFolder() + "\\system32
 
 std::string Machine::TempFolder() const { return WindowsFolder() + "\\Temp\\"; }
 
-std::string Machine::ProfileFolder() const {
-  return "C:\\Documents and Settings\\" + userName_;
-}
+std::string Machine::ProfileFolder() const { return "C:\\Documents and Settings\\" + userName_; }
 
 std::string Machine::SpecialFolder(std::string_view name) const {
   struct Entry {

@@ -17,7 +17,7 @@ namespace {
 constexpr unsigned kSeenMask = STATX_BASIC_STATS | STATX_BTIME;
 
 bool EntryExists(const std::string& path, std::optional<struct statx>* seen = nullptr) {
-  struct statx sx{};
+  struct statx sx {};
   if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, kSeenMask, &sx) != 0) return false;
   if (seen) *seen = sx;
   return true;

@@ -33,7 +33,7 @@ bool TargetFree(const std::filesystem::path& target, UniqueFd& fd) {
 
 // Read-only lives in the host's write permission.
 bool ClearWriteBits(int fd) {
-  struct stat st{};
+  struct stat st {};
   return ::fstat(fd, &st) == 0 && ::fchmod(fd, st.st_mode & 07777 & ~mode_t{0222}) == 0;
 }
 
@@ -58,7 +58,7 @@ bool PlacedFile::Open() {
   if (!created) return Fail(created.error());
   file_.emplace(std::move(*created));
   // A new file, writable whatever the file it replaces was: its attributes are set below.
-  struct stat st{};
+  struct stat st {};
   if (!fresh && ::fstat(file_->Fd(), &st) == 0 && !(st.st_mode & S_IWUSR))
     ::fchmod(file_->Fd(), (st.st_mode & 07777) | S_IWUSR);
   info_ = StoredInfo{kAttrArchive, FileTimeNow()};
@@ -100,7 +100,7 @@ bool PlacedFile::Commit() {
     if (Finish(/*onlyIfAbsent=*/true)) return true;
     if (!IsOpen()) return false;  // failed for another reason; reported
   }
-  struct stat st{};
+  struct stat st {};
   const bool present = ::lstat(target_.c_str(), &st) == 0;
   if (present && S_ISDIR(st.st_mode)) {
     Discard();

@@ -69,7 +69,7 @@ std::optional<StoredInfo> ReadRecord(const std::array<char, 64>& buffer, ssize_t
 // Setting a user attribute needs write permission; a read-only file of our own gets it for the
 // moment of the call, as the attribute belongs to the file's metadata on Windows.
 bool SetWithWritePermission(const std::filesystem::path& host, const std::string& value) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(host.c_str(), &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & S_IWUSR))
     return false;
   if (::chmod(host.c_str(), (st.st_mode & 07777) | S_IWUSR) != 0) return false;
@@ -82,8 +82,7 @@ bool SetWithWritePermission(const std::filesystem::path& host, const std::string
 
 std::optional<StoredInfo> ReadStoredInfo(const std::filesystem::path& host) {
   std::array<char, 64> buffer{};
-  return ReadRecord(buffer,
-                    ::getxattr(host.c_str(), kAttributeName, buffer.data(), buffer.size()));
+  return ReadRecord(buffer, ::getxattr(host.c_str(), kAttributeName, buffer.data(), buffer.size()));
 }
 
 std::optional<StoredInfo> ReadStoredInfo(int fd) {

@@ -8,10 +8,9 @@
 namespace lorvane::registry {
 
 std::vector<RegKey>::iterator RegKey::LowerBound(std::string_view name) {
-  return std::lower_bound(subkeys_.begin(), subkeys_.end(), name,
-                          [](const RegKey& k, std::string_view n) {
-                            return CompareNoCase(k.name_, n) < 0;
-                          });
+  return std::lower_bound(
+      subkeys_.begin(), subkeys_.end(), name,
+      [](const RegKey& k, std::string_view n) { return CompareNoCase(k.name_, n) < 0; });
 }
 
 RegKey* RegKey::FindSubkey(std::string_view name) {

@@ -16,7 +16,8 @@ std::string FoldCase(std::string_view s) {
   std::string folded(s);
   for (std::size_t i = 0; i < folded.size();) {
     std::size_t len = GbkCharLength(folded, i);
-    if (len == 1 && folded[i] >= 'a' && folded[i] <= 'z') folded[i] = static_cast<char>(folded[i] - 32);
+    if (len == 1 && folded[i] >= 'a' && folded[i] <= 'z')
+      folded[i] = static_cast<char>(folded[i] - 32);
     i += len;
   }
   return folded;
@@ -57,8 +58,8 @@ Result<std::vector<std::string>> SplitKeyPath(std::string_view path) {
   std::size_t start = 0;
   while (true) {
     std::size_t end = text::FindFirst(path, '\\', start);
-    std::string_view name = path.substr(start, end == std::string_view::npos ? path.size() - start
-                                                                             : end - start);
+    std::string_view name =
+        path.substr(start, end == std::string_view::npos ? path.size() - start : end - start);
     if (names.size() == kMaxKeyDepth)
       return Failed("more than " + std::to_string(kMaxKeyDepth) + " key names");
     if (!IsValidKeyName(name)) return Failed("invalid key name");

@@ -12,9 +12,9 @@ namespace lorvane::registry {
 
 // Limits, in bytes (the registry's own limits, which count characters, taken as bytes).
 // Anything longer is refused, never cut.
-inline constexpr std::size_t kMaxKeyNameBytes = 255;      // one key name
-inline constexpr std::size_t kMaxKeyDepth = 512;          // key names below a root
-inline constexpr std::size_t kMaxValueNameBytes = 16383;  // one value name
+inline constexpr std::size_t kMaxKeyNameBytes = 255;            // one key name
+inline constexpr std::size_t kMaxKeyDepth = 512;                // key names below a root
+inline constexpr std::size_t kMaxValueNameBytes = 16383;        // one value name
 inline constexpr std::size_t kMaxValueDataBytes = 1024 * 1024;  // one value's data
 inline constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;  // the whole registry file
 

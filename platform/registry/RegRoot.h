@@ -8,9 +8,8 @@ namespace lorvane::registry {
 
 enum class Root { ClassesRoot, CurrentUser, LocalMachine, Users, CurrentConfig };
 
-inline constexpr std::array<Root, 5> kAllRoots = {Root::ClassesRoot, Root::CurrentUser,
-                                                  Root::LocalMachine, Root::Users,
-                                                  Root::CurrentConfig};
+inline constexpr std::array<Root, 5> kAllRoots = {
+    Root::ClassesRoot, Root::CurrentUser, Root::LocalMachine, Root::Users, Root::CurrentConfig};
 
 // "HKEY_CLASSES_ROOT" and so on.
 std::string_view RootName(Root root);

@@ -86,7 +86,9 @@ void AppendTree(std::string& out, const RegKey& key, const std::string& fullPath
   for (const auto& sub : key.Subkeys()) AppendTree(out, sub, fullPath + '\\' + sub.Name(), true);
 }
 
-std::string Header() { return std::string("REGEDIT4") + std::string(kLineEnd) + std::string(kLineEnd); }
+std::string Header() {
+  return std::string("REGEDIT4") + std::string(kLineEnd) + std::string(kLineEnd);
+}
 
 }  // namespace
 

@@ -53,7 +53,8 @@ class Registry {
   std::optional<RegValue> QueryValue(Root root, std::string_view subkey, std::string_view name);
   // The text of a kRegSz or kRegExpandSz value (unexpanded); nothing for other types.
   std::optional<std::string> QueryString(Root root, std::string_view subkey, std::string_view name);
-  std::optional<std::uint32_t> QueryDword(Root root, std::string_view subkey, std::string_view name);
+  std::optional<std::uint32_t> QueryDword(Root root, std::string_view subkey,
+                                          std::string_view name);
 
   // Subkey names in case-insensitive order; values in the order they were first set. Nothing
   // when the key is missing.

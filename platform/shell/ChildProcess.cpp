@@ -85,8 +85,7 @@ Result<ChildProcess> ChildProcess::Start(const std::filesystem::path& program,
   return ChildProcess(pid);
 }
 
-ChildProcess::ChildProcess(ChildProcess&& other) noexcept
-    : pid_(std::exchange(other.pid_, -1)) {}
+ChildProcess::ChildProcess(ChildProcess&& other) noexcept : pid_(std::exchange(other.pid_, -1)) {}
 
 ChildProcess::~ChildProcess() {
   if (pid_ > 0) Unwaited().push_back(pid_);

@@ -14,8 +14,8 @@ namespace lorvane::shell {
 class ChildProcess {
  public:
   // Starts program with argv (argv[0] included); fails with the system's reason when it cannot
-  // be started, the working folder included (a missing folder, no permission). extraEnvironment ("NAME=value")
-  // is added to the child's environment, in place of variables of the same names.
+  // be started, the working folder included (a missing folder, no permission). extraEnvironment
+  // ("NAME=value") is added to the child's environment, in place of variables of the same names.
   static Result<ChildProcess> Start(const std::filesystem::path& program,
                                     const std::vector<std::string>& argv,
                                     const std::filesystem::path& workingFolder = {},

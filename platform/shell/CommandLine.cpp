@@ -18,8 +18,10 @@ void TakeBackslashes(std::string_view s, std::size_t& i, std::string& arg, bool&
   }
   if (i < s.size() && s[i] == '"') {
     arg.append(count / 2, '\\');
-    if (count % 2 == 1) arg += '"';
-    else quoted = !quoted;
+    if (count % 2 == 1)
+      arg += '"';
+    else
+      quoted = !quoted;
     ++i;
   } else {
     arg.append(count, '\\');
@@ -55,8 +57,10 @@ std::string JoinCommandLine(const std::vector<std::string>& args) {
   std::string line;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (i > 0) line += ' ';
-    if (NeedsQuotes(args[i])) AppendQuoted(line, args[i]);
-    else line += args[i];
+    if (NeedsQuotes(args[i]))
+      AppendQuoted(line, args[i]);
+    else
+      line += args[i];
   }
   return line;
 }

@@ -24,7 +24,8 @@ struct Launch {
 // The text after the last dot of the path's last component; empty without one.
 std::string_view ExtensionOf(std::string_view winPath) {
   const std::size_t slash = text::FindLast(winPath, '\\');
-  const std::string_view name = slash == std::string_view::npos ? winPath : winPath.substr(slash + 1);
+  const std::string_view name =
+      slash == std::string_view::npos ? winPath : winPath.substr(slash + 1);
   const std::size_t dot = text::FindLast(name, '.');
   return dot == std::string_view::npos ? std::string_view{} : name.substr(dot + 1);
 }
@@ -53,7 +54,8 @@ void AppendArguments(std::vector<std::string>& argv, std::string_view parameters
 std::optional<Launch> DirectLaunch(const std::filesystem::path& host, std::string_view parameters) {
   Launch launch{host, {host.string()}, {}};
   AppendArguments(launch.argv, parameters);
-  launch.environment.push_back(std::string(kCommandLineVariable) + "=" + text::GbkToUtf8(parameters));
+  launch.environment.push_back(std::string(kCommandLineVariable) + "=" +
+                               text::GbkToUtf8(parameters));
   return launch;
 }
 

@@ -18,7 +18,10 @@ Kind KindOf(const std::filesystem::path& hostPath) {
   std::array<char, 4> magic{};
   if (!in.read(magic.data(), magic.size()) && in.gcount() < 2) return Kind::Other;
   const std::string_view head(magic.data(), static_cast<std::size_t>(in.gcount()));
-  if (head == std::string_view("\x7f" "ELF", 4)) return Kind::Elf;
+  if (head == std::string_view("\x7f"
+                               "ELF",
+                               4))
+    return Kind::Elf;
   if (head.starts_with("#!")) return Kind::Script;
   return Kind::Other;
 }

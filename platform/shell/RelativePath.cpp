@@ -26,8 +26,7 @@ std::optional<std::string> RelativeWinPath(std::string_view folder, std::string_
   const auto to = SplitWinPath(target);
   if (from.empty() || to.empty() || !text::EqualsNoCase(from[0], to[0])) return std::nullopt;
   std::size_t common = 1;
-  while (common < from.size() && common < to.size() &&
-         text::EqualsNoCase(from[common], to[common]))
+  while (common < from.size() && common < to.size() && text::EqualsNoCase(from[common], to[common]))
     ++common;
   std::string rel;
   if (common == from.size()) rel = ".\\";

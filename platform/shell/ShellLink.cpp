@@ -13,7 +13,7 @@
 namespace lorvane::shell {
 namespace {
 
-constexpr std::size_t kMaxTargetBytes = 259;        // MAX_PATH without its NUL
+constexpr std::size_t kMaxTargetBytes = 259;         // MAX_PATH without its NUL
 constexpr std::int64_t kMaxLinkFileBytes = 1 << 20;  // far above any real link
 
 bool IsAbsoluteDrivePath(std::string_view path) {

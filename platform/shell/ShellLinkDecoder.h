@@ -5,7 +5,6 @@
 #include <span>
 
 #include "platform/base/Result.h"
-
 #include "platform/shell/ShellLinkData.h"
 
 namespace lorvane::shell {

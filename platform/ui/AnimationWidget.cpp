@@ -15,7 +15,8 @@ constexpr int kDefaultDelayMs = 100;
 
 }  // namespace
 
-AnimationWidget::AnimationWidget(QWidget* parent, bool centred) : QWidget(parent), centred_(centred) {
+AnimationWidget::AnimationWidget(QWidget* parent, bool centred)
+    : QWidget(parent), centred_(centred) {
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
 }
@@ -23,7 +24,8 @@ AnimationWidget::AnimationWidget(QWidget* parent, bool centred) : QWidget(parent
 bool AnimationWidget::Open(std::span<const std::uint8_t> bytes) {
   Close();
   if (bytes.empty()) return false;
-  QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  QByteArray data(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
@@ -57,7 +59,8 @@ void AnimationWidget::SplitStrip(std::vector<Frame>& frames) {
   int width = strip.width() / count;
   frames.clear();
   for (int i = 0; i < count; ++i)
-    frames.push_back({strip.copy(i * width, 0, width, strip.height()), delay > 0 ? delay : kDefaultDelayMs});
+    frames.push_back(
+        {strip.copy(i * width, 0, width, strip.height()), delay > 0 ? delay : kDefaultDelayMs});
 }
 
 int AnimationWidget::ClampFrame(int frame) const {

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
-
 #include <cstdint>
 #include <span>
 #include <vector>

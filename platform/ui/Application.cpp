@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
-
 #include <vector>
 
 #include "platform/fs/Files.h"

@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTimer>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -64,11 +63,21 @@ std::string Automation::Quote(std::string_view utf8) {
   std::string out = "\"";
   for (char c : utf8) {
     switch (c) {
-      case '\r': out += "\\r"; break;
-      case '\n': out += "\\n"; break;
-      case '\\': out += "\\\\"; break;
-      case '"': out += "\\\""; break;
-      default: out += c; break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '"':
+        out += "\\\"";
+        break;
+      default:
+        out += c;
+        break;
     }
   }
   return out + "\"";
@@ -124,7 +133,8 @@ void Automation::LogPage(int page) {
 
 void Automation::LogMessage(std::string_view captionGbk, std::string_view textGbk) {
   NoteActivity();
-  WriteLine("message " + Quote(text::GbkToUtf8(captionGbk)) + " " + Quote(text::GbkToUtf8(textGbk)));
+  WriteLine("message " + Quote(text::GbkToUtf8(captionGbk)) + " " +
+            Quote(text::GbkToUtf8(textGbk)));
 }
 
 void Automation::LogEnd(std::string_view captionGbk, int result) {
@@ -152,7 +162,9 @@ QWidget* Automation::ActiveWindow() const {
   return app && app->MainWindow() ? app->MainWindow()->Widget() : nullptr;
 }
 
-void Automation::SetChooser(QWidget* window, Chooser chooser) { choosers_[window] = std::move(chooser); }
+void Automation::SetChooser(QWidget* window, Chooser chooser) {
+  choosers_[window] = std::move(chooser);
+}
 
 void Automation::RemoveChooser(QWidget* window) { choosers_.erase(window); }
 
@@ -212,18 +224,27 @@ void Automation::PlayLine(const ScriptLine& line) {
   QWidget* window = ActiveWindow();
   AutomationTarget target(window);
   Result<> done;
-  if (verb == "click") done = target.Click(rest);
-  else if (verb == "check") done = target.SetCheck(rest, true);
-  else if (verb == "uncheck") done = target.SetCheck(rest, false);
-  else if (verb == "type") done = target.Type(rest);
-  else if (verb == "close") window->close();
-  else if (verb == "shot") done = target.Shot(rest);
+  if (verb == "click")
+    done = target.Click(rest);
+  else if (verb == "check")
+    done = target.SetCheck(rest, true);
+  else if (verb == "uncheck")
+    done = target.SetCheck(rest, false);
+  else if (verb == "type")
+    done = target.Type(rest);
+  else if (verb == "close")
+    window->close();
+  else if (verb == "shot")
+    done = target.Shot(rest);
   else if (verb == "choose") {
     auto it = choosers_.find(window);
     auto path = text::TryUtf8ToGbk(rest);
-    if (it == choosers_.end()) done = Failed("no folder browser or open-file dialog is open");
-    else if (!path) done = Failed("the path has no GBK form");
-    else done = it->second(*path);
+    if (it == choosers_.end())
+      done = Failed("no folder browser or open-file dialog is open");
+    else if (!path)
+      done = Failed("the path has no GBK form");
+    else
+      done = it->second(*path);
   } else {
     done = Failed("unknown command");
   }

@@ -14,6 +14,8 @@
 // posted calls run) before a line plays on it.
 // A line that cannot be played logs "fail <reason>" and ends the program with status 3; so does
 // a program left idle for 30 s after the last line ("fail idle").
+#include <QPointer>
+#include <QWidget>
 #include <cstdint>
 #include <deque>
 #include <fstream>
@@ -22,9 +24,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <QPointer>
-#include <QWidget>
 
 #include "platform/base/Result.h"
 

@@ -45,17 +45,21 @@ AutomationShot::Layer AutomationShot::LayerOf(QWidget* widget) {
 // The layer's own drawing of a window's frame area and title bar: a plain frame in the window's
 // colour with a dark outline, and the caption in the window's font on a plain bar (the
 // highlight colour for the active window, a dark one for the others).
-void AutomationShot::PaintDecoration(QPainter& painter, const Layer& layer, QPoint origin, bool active) {
+void AutomationShot::PaintDecoration(QPainter& painter, const Layer& layer, QPoint origin,
+                                     bool active) {
   const QPalette& palette = layer.widget->palette();
   QRect outer = layer.frame.united(layer.bar).translated(-origin);
   painter.fillRect(outer, palette.color(QPalette::Active, QPalette::Window));
   if (!layer.bar.isEmpty()) {
     QRect bar = layer.bar.translated(-origin);
-    painter.fillRect(bar, palette.color(QPalette::Active, active ? QPalette::Highlight : QPalette::Dark));
-    painter.setPen(palette.color(QPalette::Active, active ? QPalette::HighlightedText : QPalette::Light));
+    painter.fillRect(
+        bar, palette.color(QPalette::Active, active ? QPalette::Highlight : QPalette::Dark));
+    painter.setPen(
+        palette.color(QPalette::Active, active ? QPalette::HighlightedText : QPalette::Light));
     painter.setFont(layer.widget->font());
     QRect text = bar.adjusted(6, 0, -6, 0);
-    QString caption = painter.fontMetrics().elidedText(layer.widget->windowTitle(), Qt::ElideRight, text.width());
+    QString caption =
+        painter.fontMetrics().elidedText(layer.widget->windowTitle(), Qt::ElideRight, text.width());
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, caption);
   }
   if (outer != layer.widget->geometry().translated(-origin)) {
@@ -76,13 +80,21 @@ QImage AutomationShot::Compose() const {
     PaintDecoration(painter, layer, area.topLeft(), active);
     QRect client = layer.widget->geometry().translated(-area.topLeft());
     painter.drawPixmap(client.topLeft(), layer.widget->grab());
-    windows += QStringLiteral("%1 %2 %3 %4 %5\n").arg(client.x()).arg(client.y()).arg(client.width())
-                   .arg(client.height()).arg(layer.widget->windowTitle());
+    windows += QStringLiteral("%1 %2 %3 %4 %5\n")
+                   .arg(client.x())
+                   .arg(client.y())
+                   .arg(client.width())
+                   .arg(client.height())
+                   .arg(layer.widget->windowTitle());
     for (QWidget* child : layer.widget->findChildren<QWidget*>()) {
       if (child->window() != layer.widget || !child->isVisible()) continue;
       if (!qobject_cast<QProgressBar*>(child) && !dynamic_cast<AnimationWidget*>(child)) continue;
       QRect live(child->mapTo(layer.widget, QPoint(0, 0)) + client.topLeft(), child->size());
-      windows += QStringLiteral("live %1 %2 %3 %4\n").arg(live.x()).arg(live.y()).arg(live.width()).arg(live.height());
+      windows += QStringLiteral("live %1 %2 %3 %4\n")
+                     .arg(live.x())
+                     .arg(live.y())
+                     .arg(live.width())
+                     .arg(live.height());
     }
   }
   image.setText(QStringLiteral("Windows"), windows);

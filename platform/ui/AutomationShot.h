@@ -9,7 +9,6 @@
 // on between two pictures.
 #include <QImage>
 #include <QRect>
-
 #include <vector>
 
 class QPainter;

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-
 #include <charconv>
 
 #include "platform/ui/AutomationShot.h"

@@ -8,14 +8,13 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScrollBar>
-
 #include <algorithm>
 
 #include "platform/res/Resources.h"
 #include "platform/ui/AnimationWidget.h"
 #include "platform/ui/DriveListWidget.h"
-#include "platform/ui/FolderListWidget.h"
 #include "platform/ui/EditLimit.h"
+#include "platform/ui/FolderListWidget.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/QtText.h"
@@ -24,10 +23,6 @@
 
 namespace lorvane::ui {
 
-namespace {
-
-}  // namespace
-
 QWidget* Control::Widget() const { return owner_ ? owner_->FindControl(id_) : nullptr; }
 
 void Control::SetText(std::string_view gbk) {
@@ -35,18 +30,22 @@ void Control::SetText(std::string_view gbk) {
   if (!w) return;
   QString text = FromGbk(gbk);
   QString lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
+  if (auto* b = qobject_cast<QAbstractButton*>(w))
+    b->setText(text);
   else if (auto* l = qobject_cast<QLabel*>(w)) {
     // The text as given is kept: reading it back gives the same bytes.
     l->setProperty(kTextProperty, QByteArray(gbk.data(), static_cast<qsizetype>(gbk.size())));
     l->setText(lines);
-  } else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
+  } else if (auto* e = qobject_cast<QLineEdit*>(w))
+    e->setText(text);
   else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
     p->setProperty("lorvaneSetting", true);
     p->setPlainText(lines);
     p->setProperty("lorvaneSetting", false);
-  } else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(text);
-  else w->setWindowTitle(text);
+  } else if (auto* g = qobject_cast<QGroupBox*>(w))
+    g->setTitle(text);
+  else
+    w->setWindowTitle(text);
   w->update();
 }
 

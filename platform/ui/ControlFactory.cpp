@@ -41,7 +41,8 @@ Qt::Alignment TextAlignment(std::uint32_t type) {
 QWidget* MakeButton(const ControlTemplate& c, QWidget* parent, int radioGroup) {
   QString text = FromGbk(c.text);
   switch (c.kind) {
-    case ControlKind::CheckBox: return new QCheckBox(text, parent);
+    case ControlKind::CheckBox:
+      return new QCheckBox(text, parent);
     case ControlKind::RadioButton: {
       auto* radio = new QRadioButton(text, parent);
       radio->setAutoExclusive(false);
@@ -99,7 +100,8 @@ QWidget* MakePicture(const ControlTemplate& c, QWidget* parent) {
   auto id = static_cast<std::uint32_t>(std::stoul(c.text));
   if ((c.style & SS_TYPEMASK) == SS_BITMAP) {
     Picture picture;
-    if (picture.LoadFromResource(id, "BITMAP")) label->setPixmap(QPixmap::fromImage(picture.Image()));
+    if (picture.LoadFromResource(id, "BITMAP"))
+      label->setPixmap(QPixmap::fromImage(picture.Image()));
   } else if (const Icon icon = Icon::FromResource(id); const QImage* image = icon.ImageFor(32)) {
     label->setPixmap(QPixmap::fromImage(*image));
   }
@@ -131,7 +133,8 @@ QWidget* MakeEdit(const ControlTemplate& c, QWidget* parent) {
   if (align == ES_CENTER) edit->setAlignment(Qt::AlignHCenter);
   if (align == ES_RIGHT) edit->setAlignment(Qt::AlignRight);
   if (Has(c.style, ES_NUMBER))
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
   return edit;
 }
 
@@ -157,15 +160,24 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* parent, int radioGroup) {
     case ControlKind::PushButton:
     case ControlKind::CheckBox:
     case ControlKind::RadioButton:
-    case ControlKind::GroupBox: return MakeButton(c, parent, radioGroup);
-    case ControlKind::Static: return MakeStatic(c, parent);
-    case ControlKind::Icon: return MakePicture(c, parent);
-    case ControlKind::Edit: return MakeEdit(c, parent);
-    case ControlKind::ListBox: return MakeListBox(c, parent);
-    case ControlKind::Progress: return MakeProgress(parent);
-    case ControlKind::Animation: return new AnimationWidget(parent, Has(c.style, ACS_CENTER));
-    case ControlKind::DriveList: return new DriveListWidget(parent);
-    case ControlKind::FolderList: return new FolderListWidget(parent);
+    case ControlKind::GroupBox:
+      return MakeButton(c, parent, radioGroup);
+    case ControlKind::Static:
+      return MakeStatic(c, parent);
+    case ControlKind::Icon:
+      return MakePicture(c, parent);
+    case ControlKind::Edit:
+      return MakeEdit(c, parent);
+    case ControlKind::ListBox:
+      return MakeListBox(c, parent);
+    case ControlKind::Progress:
+      return MakeProgress(parent);
+    case ControlKind::Animation:
+      return new AnimationWidget(parent, Has(c.style, ACS_CENTER));
+    case ControlKind::DriveList:
+      return new DriveListWidget(parent);
+    case ControlKind::FolderList:
+      return new FolderListWidget(parent);
   }
   return new QWidget(parent);
 }
@@ -177,7 +189,8 @@ QWidget* MakeControlWidget(const ControlTemplate& c, QWidget* parent, const Base
   return MakeControlWidget(c, parent, DialogToPixels(c.x, c.y, c.cx, c.cy, units), radioGroup);
 }
 
-QWidget* MakeControlWidget(const ControlTemplate& c, QWidget* parent, const Rect& r, int radioGroup) {
+QWidget* MakeControlWidget(const ControlTemplate& c, QWidget* parent, const Rect& r,
+                           int radioGroup) {
   QWidget* w = MakeWidget(c, parent, radioGroup);
   w->setGeometry(r.left, r.top, r.Width(), r.Height());
   if (c.kind == ControlKind::Icon) {

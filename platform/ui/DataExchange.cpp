@@ -19,7 +19,8 @@ std::vector<QRadioButton*> RadioGroup(const Control& first) {
   QVariant group = start->property(kRadioGroupProperty);
   std::vector<QRadioButton*> radios;
   bool begun = false;
-  for (auto* radio : start->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+  for (auto* radio :
+       start->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
     begun = begun || radio == start;
     if (begun && radio->property(kRadioGroupProperty) == group) radios.push_back(radio);
   }
@@ -33,8 +34,10 @@ std::string MaxCharsMessage(std::size_t maxBytes) {
 }
 
 void DataExchange::Text(int id, std::string& value) {
-  if (save_) value = dialog_.GetDlgItemText(id);
-  else dialog_.SetDlgItemText(id, value);
+  if (save_)
+    value = dialog_.GetDlgItemText(id);
+  else
+    dialog_.SetDlgItemText(id, value);
 }
 
 void DataExchange::Text(int id, std::string& value, std::size_t maxBytes) {
@@ -47,8 +50,10 @@ void DataExchange::Text(int id, std::string& value, std::size_t maxBytes) {
 }
 
 void DataExchange::Check(int id, int& value) {
-  if (save_) value = dialog_.IsDlgButtonChecked(id);
-  else dialog_.CheckDlgButton(id, value ? BST_CHECKED : BST_UNCHECKED);
+  if (save_)
+    value = dialog_.IsDlgButtonChecked(id);
+  else
+    dialog_.CheckDlgButton(id, value ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void DataExchange::Radio(int firstId, int& value) {
@@ -59,12 +64,14 @@ void DataExchange::Radio(int firstId, int& value) {
       if (radios[i]->isChecked()) value = static_cast<int>(i);
     return;
   }
-  for (std::size_t i = 0; i < radios.size(); ++i) radios[i]->setChecked(static_cast<int>(i) == value);
+  for (std::size_t i = 0; i < radios.size(); ++i)
+    radios[i]->setChecked(static_cast<int>(i) == value);
 }
 
 void DataExchange::Fail(int id, const std::string& messageGbk) {
   const Application* app = Application::Current();
-  MessageBox(&dialog_, messageGbk, app ? app->AppName() : std::string(), MB_OK | MB_ICONEXCLAMATION);
+  MessageBox(&dialog_, messageGbk, app ? app->AppName() : std::string(),
+             MB_OK | MB_ICONEXCLAMATION);
   dialog_.GetDlgItem(id).SetFocus();
   throw DataExchangeFailure(id);
 }

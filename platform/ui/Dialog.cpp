@@ -5,7 +5,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-
 #include <iostream>
 
 #include "platform/ui/Application.h"
@@ -32,8 +31,10 @@ bool Has(std::uint32_t style, std::uint32_t bit) { return (style & bit) == bit; 
 Qt::WindowFlags TopLevelFlags(const DialogTemplate& t, bool owned) {
   Qt::WindowFlags flags = owned ? Qt::Dialog : Qt::Window;
   flags |= Qt::CustomizeWindowHint;
-  if (Has(t.style, WS_CAPTION)) flags |= Qt::WindowTitleHint;
-  else flags |= Qt::FramelessWindowHint;
+  if (Has(t.style, WS_CAPTION))
+    flags |= Qt::WindowTitleHint;
+  else
+    flags |= Qt::FramelessWindowHint;
   if (Has(t.style, WS_SYSMENU)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (Has(t.style, WS_MINIMIZEBOX)) flags |= Qt::WindowMinimizeButtonHint;
   if (Has(t.exStyle, WS_EX_TOPMOST)) flags |= Qt::WindowStaysOnTopHint;
@@ -45,7 +46,8 @@ Qt::WindowFlags TopLevelFlags(const DialogTemplate& t, bool owned) {
 void CheckInGroup(QRadioButton* clicked) {
   clicked->setChecked(true);
   QVariant group = clicked->property(kRadioGroupProperty);
-  for (auto* other : clicked->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+  for (auto* other :
+       clicked->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
     if (other != clicked && other->property(kRadioGroupProperty) == group) other->setChecked(false);
 }
 
@@ -58,7 +60,8 @@ void ReportTemplateError(const std::string& error) {
 
 }  // namespace
 
-Dialog::Dialog(std::uint32_t templateId, Window* parent) : templateId_(templateId), parent_(parent) {}
+Dialog::Dialog(std::uint32_t templateId, Window* parent)
+    : templateId_(templateId), parent_(parent) {}
 
 Dialog::~Dialog() = default;
 
@@ -122,8 +125,8 @@ void Dialog::AddControl(const ControlTemplate& c, int radioGroup, const Rect* pi
   });
 }
 
-Control Dialog::CreateControl(ControlKind kind, int id, std::string_view textGbk, const Rect& pixels,
-                              std::uint32_t style) {
+Control Dialog::CreateControl(ControlKind kind, int id, std::string_view textGbk,
+                              const Rect& pixels, std::uint32_t style) {
   if (!IsWindow()) return {};
   ControlTemplate c;
   c.kind = kind;
@@ -144,7 +147,8 @@ void Dialog::CentreUnlessMoved(const Rect& before) {
   if (QWidget* owner = w->parentWidget(); owner && owner->isVisible())
     area = QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size());
   QRect frame = w->frameGeometry();
-  w->move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+  w->move(area.x() + (area.width() - frame.width()) / 2,
+          area.y() + (area.height() - frame.height()) / 2);
 }
 
 QWidget* Dialog::OwnerWidget(Window* parent) const {
@@ -190,8 +194,10 @@ bool Dialog::Create(std::uint32_t templateId, Window* parent) {
 }
 
 void Dialog::EndDialog(int result) {
-  if (modal_) EndModalLoop(result);
-  else ShowWindow(false);
+  if (modal_)
+    EndModalLoop(result);
+  else
+    ShowWindow(false);
 }
 
 bool Dialog::UpdateData(bool save) {
@@ -229,7 +235,9 @@ void Dialog::OnCommand(int id) {
   }
 }
 
-void Dialog::HandleCommand(int id, std::function<void()> handler) { handlers_[id] = std::move(handler); }
+void Dialog::HandleCommand(int id, std::function<void()> handler) {
+  handlers_[id] = std::move(handler);
+}
 
 void Dialog::HandleNotify(int id, int code, std::function<void()> handler) {
   notifyHandlers_[{id, code}] = std::move(handler);
@@ -256,9 +264,8 @@ void Dialog::ConnectNotifications(QWidget* w, int id) {
     drives->OnDriveChange(notify(CBN_SELCHANGE));
   } else if (auto* folders = dynamic_cast<FolderListWidget*>(w)) {
     folders->OnPathChange(notify(FLN_CHANGE));
-    Automation::Instance().SetChooser(window, [window](const std::string& path) {
-      return ChooseInFolderLists(window, path);
-    });
+    Automation::Instance().SetChooser(
+        window, [window](const std::string& path) { return ChooseInFolderLists(window, path); });
   }
 }
 

@@ -20,11 +20,11 @@
 //   END
 //
 // CONTROL classes: "Button", "Static", "Edit", "ListBox", "msctls_progress32",
-// "SysAnimate32", and the tools' "LorvaneDriveList" and "LorvaneFolderList". Ids are numbers or IDOK, IDCANCEL, IDYES, IDNO, IDABORT, IDRETRY,
-// IDIGNORE, IDHELP, IDC_STATIC (-1). Styles are names of Styles.h or numbers (decimal or
-// 0x hex) joined by "|", and "NOT NAME" removes a bit of the default style. Strings are in
-// double quotes; "" is a quote and \n \r \t \\ \" are escapes. The text is UTF-8; the parsed
-// texts are GBK. Positions and sizes are dialog units.
+// "SysAnimate32", and the tools' "LorvaneDriveList" and "LorvaneFolderList". Ids are numbers or
+// IDOK, IDCANCEL, IDYES, IDNO, IDABORT, IDRETRY, IDIGNORE, IDHELP, IDC_STATIC (-1). Styles are
+// names of Styles.h or numbers (decimal or 0x hex) joined by "|", and "NOT NAME" removes a bit of
+// the default style. Strings are in double quotes; "" is a quote and \n \r \t \\ \" are escapes.
+// The text is UTF-8; the parsed texts are GBK. Positions and sizes are dialog units.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,8 +39,8 @@ enum class ControlKind {
   CheckBox,
   RadioButton,
   GroupBox,
-  Static,      // text; SS_LEFT / SS_CENTER / SS_RIGHT
-  Icon,        // static picture (SS_ICON or SS_BITMAP)
+  Static,  // text; SS_LEFT / SS_CENTER / SS_RIGHT
+  Icon,    // static picture (SS_ICON or SS_BITMAP)
   Edit,
   ListBox,
   Progress,
@@ -63,7 +63,7 @@ struct DialogTemplate {
   int x = 0, y = 0, cx = 0, cy = 0;
   std::uint32_t style = 0;
   std::uint32_t exStyle = 0;
-  std::string caption;                  // GBK
+  std::string caption;                    // GBK
   std::string fontName = "MS Shell Dlg";  // GBK face name
   int fontPoints = 8;
   int fontWeight = 0;

@@ -7,7 +7,8 @@
 namespace lorvane::ui {
 
 DriveListWidget::DriveListWidget(QWidget* parent) : QComboBox(parent) {
-  for (const auto& drive : MachineDrives()) addItem(FromGbk(drive.label), QByteArray::fromStdString(drive.root));
+  for (const auto& drive : MachineDrives())
+    addItem(FromGbk(drive.label), QByteArray::fromStdString(drive.root));
   current_ = findData(QByteArray("C:\\"));
   if (current_ < 0 && count() > 0) current_ = 0;
   setCurrentIndex(current_);

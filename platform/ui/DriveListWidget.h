@@ -2,7 +2,6 @@
 // The drive selector of the tools: the machine's drives. A drive whose folder is not there is
 // not ready: choosing it is refused silently and the selection stays.
 #include <QComboBox>
-
 #include <functional>
 #include <string>
 

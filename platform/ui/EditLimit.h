@@ -2,7 +2,6 @@
 // Byte limits of edits (EM_LIMITTEXT): what the user types may not make the GBK text longer
 // than the limit; texts set by the program are not limited.
 #include <QString>
-
 #include <cstddef>
 
 class QWidget;

@@ -11,13 +11,13 @@ class Window;
 
 class FileOpenDialog {
  public:
-  std::string title;           // empty: "打开"
+  std::string title;  // empty: "打开"
   // Pairs of description and patterns, "|"-separated and ended by "||":
   // "Database (*.mdb)|*.mdb|All files (*.*)|*.*||"; empty shows every file.
   std::string filter;
-  std::string initialFolder;   // empty: the current folder of the machine (C:\)
-  std::string fileName;        // proposed file name
-  std::string defaultExt;      // added to a typed name without extension
+  std::string initialFolder;  // empty: the current folder of the machine (C:\)
+  std::string fileName;       // proposed file name
+  std::string defaultExt;     // added to a typed name without extension
   bool fileMustExist = true;
 
   // Modal; the chosen file's full path, or nothing when cancelled.

@@ -56,7 +56,8 @@ void FileOpenWindow::Build(QWidget* ownerWidget) {
   auto* grid = new QGridLayout(widget);
   grid->addWidget(new QLabel(FromGbk(text::Sys("查找范围:")), widget), 0, 0);
   drives_ = new QComboBox(widget);
-  for (const auto& drive : MachineDrives()) drives_->addItem(FromGbk(drive.label), QByteArray::fromStdString(drive.root));
+  for (const auto& drive : MachineDrives())
+    drives_->addItem(FromGbk(drive.label), QByteArray::fromStdString(drive.root));
   grid->addWidget(drives_, 0, 1);
   auto* up = new QPushButton(FromGbk(text::Sys("向上")), widget);
   RegisterControl(kUpId, up);
@@ -89,7 +90,8 @@ void FileOpenWindow::Build(QWidget* ownerWidget) {
     ShowFolder(drives_->itemData(index).toByteArray().toStdString());
   });
   QObject::connect(typeBox_, &QComboBox::activated, widget, [this] { ShowFolder(folder_); });
-  QObject::connect(list_, &QListWidget::itemDoubleClicked, widget, [this](QListWidgetItem* item) { Activate(item); });
+  QObject::connect(list_, &QListWidget::itemDoubleClicked, widget,
+                   [this](QListWidgetItem* item) { Activate(item); });
   QObject::connect(list_, &QListWidget::itemClicked, widget, [this](QListWidgetItem* item) {
     if (!item->data(kFolderRole).toBool()) name_->setText(item->text());
   });
@@ -97,7 +99,8 @@ void FileOpenWindow::Build(QWidget* ownerWidget) {
 
 std::string FileOpenWindow::CurrentPatterns() const {
   int index = typeBox_ ? typeBox_->currentIndex() : 0;
-  return types_[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(types_.size()) - 1))].second;
+  return types_[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(types_.size()) - 1))]
+      .second;
 }
 
 void FileOpenWindow::ShowFolder(const std::string& folder) {
@@ -105,7 +108,8 @@ void FileOpenWindow::ShowFolder(const std::string& folder) {
   folderLabel_->setText(FromGbk(folder));
   list_->clear();
   for (const auto& name : SubFolders(folder)) {
-    auto* item = new QListWidgetItem(QStringLiteral("[") + FromGbk(name) + QStringLiteral("]"), list_);
+    auto* item =
+        new QListWidgetItem(QStringLiteral("[") + FromGbk(name) + QStringLiteral("]"), list_);
     item->setData(kFolderRole, true);
     item->setData(kNameRole, QByteArray::fromStdString(name));
   }
@@ -123,8 +127,10 @@ void FileOpenWindow::ShowFolder(const std::string& folder) {
 
 void FileOpenWindow::Activate(QListWidgetItem* item) {
   std::string name = item->data(kNameRole).toByteArray().toStdString();
-  if (item->data(kFolderRole).toBool()) ShowFolder(JoinPath(folder_, name));
-  else Accept(name);
+  if (item->data(kFolderRole).toBool())
+    ShowFolder(JoinPath(folder_, name));
+  else
+    Accept(name);
 }
 
 // A typed name: a folder opens, a file (with the default extension when it has none) ends the
@@ -138,10 +144,12 @@ bool FileOpenWindow::Accept(const std::string& typed) {
     return false;
   }
   std::size_t slash = text::FindLast(path, '\\');
-  if (!options_.defaultExt.empty() && text::FindFirst(path, '.', slash == std::string::npos ? 0 : slash) == std::string::npos)
+  if (!options_.defaultExt.empty() &&
+      text::FindFirst(path, '.', slash == std::string::npos ? 0 : slash) == std::string::npos)
     path += "." + options_.defaultExt;
   if (options_.fileMustExist && !fs::Exists(path)) {
-    MessageBox(this, path + text::Sys("\r\n找不到文件。\r\n请检查文件名是否正确。"), GetWindowText(), MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(this, path + text::Sys("\r\n找不到文件。\r\n请检查文件名是否正确。"),
+               GetWindowText(), MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
   result_ = path;
@@ -151,7 +159,8 @@ bool FileOpenWindow::Accept(const std::string& typed) {
 
 Result<> FileOpenWindow::Choose(const std::string& path) {
   if (SplitPath(path).empty()) return Failed("not a full path: " + text::GbkToUtf8(path));
-  if (options_.fileMustExist && !fs::Exists(path)) return Failed("no file " + text::GbkToUtf8(path));
+  if (options_.fileMustExist && !fs::Exists(path))
+    return Failed("no file " + text::GbkToUtf8(path));
   ShowFolder(ParentPath(path));
   std::size_t slash = text::FindLast(path, '\\');
   name_->setText(FromGbk(path.substr(slash + 1)));
@@ -160,9 +169,12 @@ Result<> FileOpenWindow::Choose(const std::string& path) {
 }
 
 void FileOpenWindow::OnCommand(int id) {
-  if (id == IDOK) Accept(ToGbk(name_->text()));
-  else if (id == IDCANCEL) EndModalLoop(IDCANCEL);
-  else if (id == kUpId) ShowFolder(ParentPath(folder_));
+  if (id == IDOK)
+    Accept(ToGbk(name_->text()));
+  else if (id == IDCANCEL)
+    EndModalLoop(IDCANCEL);
+  else if (id == kUpId)
+    ShowFolder(ParentPath(folder_));
 }
 
 std::optional<std::string> FileOpenWindow::Run(const Window* owner) {

@@ -15,12 +15,12 @@ class FolderBrowser {
   enum class Event { Initialized, SelectionChanged };
   // Called once the dialog is up and whenever the selection changes; `selection` is the
   // selected folder's path, empty for an item without a file-system path.
-  using Callback = std::function<void(FolderBrowser& browser, Event event,
-                                      const std::string& selection)>;
+  using Callback =
+      std::function<void(FolderBrowser& browser, Event event, const std::string& selection)>;
 
-  std::string caption;            // window caption; empty keeps "浏览文件夹"
-  std::string hint;               // text above the tree
-  std::string initialSelection;   // folder selected at start (empty: none)
+  std::string caption;           // window caption; empty keeps "浏览文件夹"
+  std::string hint;              // text above the tree
+  std::string initialSelection;  // folder selected at start (empty: none)
   Callback callback;
 
   // Modal; the chosen folder's path, or nothing when cancelled or when the chosen item has no

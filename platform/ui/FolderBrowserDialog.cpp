@@ -22,7 +22,8 @@ namespace {
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kLoadedRole = Qt::UserRole + 1;
 
-QTreeWidgetItem* AddFolderItem(QTreeWidgetItem* parent, const QString& label, const std::string& path) {
+QTreeWidgetItem* AddFolderItem(QTreeWidgetItem* parent, const QString& label,
+                               const std::string& path) {
   auto* item = new QTreeWidgetItem(parent, QStringList(label));
   item->setData(0, kPathRole, QByteArray::fromStdString(path));
   item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
@@ -37,7 +38,8 @@ void FolderBrowserDialog::Build(QWidget* ownerWidget) {
   auto* widget = new WindowWidget(this, ownerWidget, flags);
   AttachWidget(widget);
   widget->setFont(Font::FromPoints(text::Sys("宋体"), 9).ToQFont());
-  widget->setWindowTitle(FromGbk(browser_.caption.empty() ? text::Sys("浏览文件夹") : browser_.caption));
+  widget->setWindowTitle(
+      FromGbk(browser_.caption.empty() ? text::Sys("浏览文件夹") : browser_.caption));
   auto* rows = new QVBoxLayout(widget);
   auto* hint = new QLabel(FromGbk(browser_.hint), widget);
   hint->setWordWrap(true);
@@ -61,13 +63,15 @@ void FolderBrowserDialog::Build(QWidget* ownerWidget) {
   rows->addLayout(buttons);
   widget->SetClientSize(QSize(320, 360));
   FillDrives();
-  QObject::connect(tree_, &QTreeWidget::itemExpanded, widget, [this](QTreeWidgetItem* item) { Expand(item); });
+  QObject::connect(tree_, &QTreeWidget::itemExpanded, widget,
+                   [this](QTreeWidgetItem* item) { Expand(item); });
   QObject::connect(tree_, &QTreeWidget::currentItemChanged, widget, [this] { SelectionChanged(); });
 }
 
 void FolderBrowserDialog::FillDrives() {
   computer_ = new QTreeWidgetItem(tree_, QStringList(FromGbk(text::Sys("我的电脑"))));
-  for (const auto& drive : MachineDrives()) AddFolderItem(computer_, FromGbk(drive.label), drive.root);
+  for (const auto& drive : MachineDrives())
+    AddFolderItem(computer_, FromGbk(drive.label), drive.root);
   computer_->setExpanded(true);
 }
 
@@ -103,7 +107,8 @@ bool FolderBrowserDialog::Select(const std::string& path) {
     for (int i = 0; i < item->childCount() && !found; ++i) {
       std::string childPath = item->child(i)->data(0, kPathRole).toByteArray().toStdString();
       auto childParts = SplitPath(childPath);
-      if (!childParts.empty() && text::EqualsNoCase(childParts.back(), part)) found = item->child(i);
+      if (!childParts.empty() && text::EqualsNoCase(childParts.back(), part))
+        found = item->child(i);
     }
     if (!found) return false;
     item = found;
@@ -136,7 +141,8 @@ std::optional<std::string> FolderBrowserDialog::Run(const Window* owner) {
   w->move((ScreenWidth() - w->width()) / 2, (ScreenHeight() - w->height()) / 2);
   GetDlgItem(IDOK).Enable(false);
   if (!browser_.initialSelection.empty()) Select(browser_.initialSelection);
-  if (browser_.callback) browser_.callback(browser_, FolderBrowser::Event::Initialized, SelectedPath());
+  if (browser_.callback)
+    browser_.callback(browser_, FolderBrowser::Event::Initialized, SelectedPath());
   Automation::Instance().SetChooser(w, [this](const std::string& path) { return Choose(path); });
   int result = RunModalLoop();
   Automation::Instance().RemoveChooser(w);

@@ -30,7 +30,8 @@ FolderListWidget::FolderListWidget(QWidget* parent) : QTreeWidget(parent) {
   setHeaderHidden(true);
   setColumnCount(1);
   setRootIsDecorated(true);
-  QObject::connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { Expand(item); });
+  QObject::connect(this, &QTreeWidget::itemExpanded, this,
+                   [this](QTreeWidgetItem* item) { Expand(item); });
   QObject::connect(this, &QTreeWidget::itemDoubleClicked, this,
                    [this](QTreeWidgetItem* item) { SetPath(PathOf(item)); });
 }

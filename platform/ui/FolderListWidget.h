@@ -2,7 +2,6 @@
 // The folder list of the tools: the current folder of the machine with the folders above it
 // and the folders in it; double-clicking a folder makes it current.
 #include <QTreeWidget>
-
 #include <functional>
 #include <string>
 

@@ -1,7 +1,6 @@
 #include "platform/ui/Font.h"
 
 #include <QFont>
-
 #include <algorithm>
 #include <cstdint>
 
@@ -22,8 +21,8 @@ Font Font::FromLogFont(const LogFont& logFont) {
   font.face_ = text::GbkToUtf8(logFont.lfFaceName.View());
   // In 64 bits: the most negative height has no 32-bit magnitude.
   const std::int64_t height = logFont.lfHeight;
-  font.pixelSize_ = static_cast<int>(std::min<std::int64_t>(height < 0 ? -height : height,
-                                                            kMaxPixelSize));
+  font.pixelSize_ =
+      static_cast<int>(std::min<std::int64_t>(height < 0 ? -height : height, kMaxPixelSize));
   font.cellHeight_ = logFont.lfHeight > 0;
   font.weight_ = logFont.lfWeight == 0 ? kNormalWeight : std::clamp(logFont.lfWeight, 1, 1000);
   font.italic_ = logFont.lfItalic != 0;

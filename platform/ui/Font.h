@@ -16,8 +16,7 @@ class Font {
  public:
   static Font FromLogFont(const LogFont& logFont);
   // A dialog font: face name GBK and size in points (at 96 dpi).
-  static Font FromPoints(std::string_view faceGbk, int points, int weight = 0,
-                         bool italic = false);
+  static Font FromPoints(std::string_view faceGbk, int points, int weight = 0, bool italic = false);
 
   // For the layer: the Qt font (built on each call, so a Font may outlive the application).
   QFont ToQFont() const;

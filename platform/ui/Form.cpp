@@ -23,7 +23,8 @@ namespace {
 constexpr Qt::WindowFlags kFormFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-QWidget* MakeWidget(ControlKind kind, std::string_view textGbk, QWidget* parent, std::uint32_t style) {
+QWidget* MakeWidget(ControlKind kind, std::string_view textGbk, QWidget* parent,
+                    std::uint32_t style) {
   ControlTemplate c;
   c.kind = kind;
   c.text = std::string(textGbk);
@@ -59,14 +60,17 @@ Control Form::Add(std::string_view name, QWidget* widget, const Twips& at) {
   int id = nextId_++;
   widget->setGeometry(TwipsToPixelsX(at.left), TwipsToPixelsY(at.top), TwipsToPixelsX(at.width),
                       TwipsToPixelsY(at.height));
-  widget->setProperty(kControlNameProperty, QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+  widget->setProperty(kControlNameProperty,
+                      QByteArray(name.data(), static_cast<qsizetype>(name.size())));
   RegisterControl(id, widget);
   ids_.emplace(std::string(name), id);
   if (auto* button = qobject_cast<QAbstractButton*>(widget))
     QObject::connect(button, &QAbstractButton::clicked, Widget(), [this, id] { OnCommand(id); });
   auto notify = [this, id](int code) { return [this, id, code] { OnNotify(id, code); }; };
-  if (auto* drives = dynamic_cast<DriveListWidget*>(widget)) drives->OnDriveChange(notify(CBN_SELCHANGE));
-  if (auto* folders = dynamic_cast<FolderListWidget*>(widget)) folders->OnPathChange(notify(FLN_CHANGE));
+  if (auto* drives = dynamic_cast<DriveListWidget*>(widget))
+    drives->OnDriveChange(notify(CBN_SELCHANGE));
+  if (auto* folders = dynamic_cast<FolderListWidget*>(widget))
+    folders->OnPathChange(notify(FLN_CHANGE));
   // A control added to a window already on screen shows at once.
   if (widget->parentWidget()->isVisible()) widget->show();
   return GetDlgItem(id);
@@ -100,7 +104,8 @@ Control Form::AddTextBox(std::string_view name, std::string_view textGbk, const 
                          std::string_view container) {
   QWidget* parent = NewParent(name, container);
   if (!parent) return {};
-  QWidget* w = MakeWidget(ControlKind::Edit, textGbk, parent, ES_LEFT | ES_AUTOHSCROLL | ES_READONLY | WS_BORDER);
+  QWidget* w = MakeWidget(ControlKind::Edit, textGbk, parent,
+                          ES_LEFT | ES_AUTOHSCROLL | ES_READONLY | WS_BORDER);
   return Add(name, w, at);
 }
 
@@ -114,9 +119,8 @@ Control Form::AddFolderList(std::string_view name, const Twips& at, std::string_
   QWidget* parent = NewParent(name, container);
   if (!parent) return {};
   QWidget* window = Widget();
-  Automation::Instance().SetChooser(window, [window](const std::string& path) {
-    return ChooseInFolderLists(window, path);
-  });
+  Automation::Instance().SetChooser(
+      window, [window](const std::string& path) { return ChooseInFolderLists(window, path); });
   return Add(name, MakeWidget(ControlKind::FolderList, {}, parent, WS_BORDER), at);
 }
 
@@ -127,8 +131,10 @@ Control Form::Named(std::string_view name) const {
 
 void Form::SetForeColor(std::string_view name, ColorRef color) {
   Control control = Named(name);
-  if (auto* frame = dynamic_cast<FrameWidget*>(control.Widget())) frame->SetCaptionColor(ToQColor(color));
-  else control.SetTextColor(color);
+  if (auto* frame = dynamic_cast<FrameWidget*>(control.Widget()))
+    frame->SetCaptionColor(ToQColor(color));
+  else
+    control.SetTextColor(color);
 }
 
 void Form::SetBackColor(std::string_view name, ColorRef color) {

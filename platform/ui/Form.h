@@ -18,8 +18,8 @@
 #include <string_view>
 
 #include "platform/ui/Control.h"
-#include "platform/ui/Window.h"
 #include "platform/ui/WinDefs.h"
+#include "platform/ui/Window.h"
 
 namespace lorvane::ui {
 

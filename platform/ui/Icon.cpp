@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
-
 #include <algorithm>
 #include <cstdlib>
 

@@ -11,11 +11,16 @@ namespace {
 
 std::string_view TypeWord(fs::DriveType type) {
   switch (type) {
-    case fs::DriveType::Removable: return "可移动磁盘";
-    case fs::DriveType::Remote: return "网络驱动器";
-    case fs::DriveType::CdRom: return "CD 驱动器";
-    case fs::DriveType::RamDisk: return "RAM 磁盘";
-    default: return "本地磁盘";
+    case fs::DriveType::Removable:
+      return "可移动磁盘";
+    case fs::DriveType::Remote:
+      return "网络驱动器";
+    case fs::DriveType::CdRom:
+      return "CD 驱动器";
+    case fs::DriveType::RamDisk:
+      return "RAM 磁盘";
+    default:
+      return "本地磁盘";
   }
 }
 
@@ -55,7 +60,8 @@ std::vector<std::string> FilesMatching(std::string_view folder, std::string_view
     std::string_view pattern = patterns.substr(start, end - start);
     if (!pattern.empty()) {
       for (const auto& found : fs::FindFiles(JoinPath(folder, pattern)))
-        if (!found.status.isFolder && std::find(names.begin(), names.end(), found.name) == names.end())
+        if (!found.status.isFolder &&
+            std::find(names.begin(), names.end(), found.name) == names.end())
           names.push_back(found.name);
     }
     start = end + 1;
@@ -73,7 +79,8 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
 std::vector<std::string> SplitPath(std::string_view path) {
   if (path.size() < 2 || path[1] != ':') return {};
   std::vector<std::string> parts{std::string(path.substr(0, 2)) + "\\"};
-  parts[0][0] = static_cast<char>(parts[0][0] >= 'a' && parts[0][0] <= 'z' ? parts[0][0] - 32 : parts[0][0]);
+  parts[0][0] =
+      static_cast<char>(parts[0][0] >= 'a' && parts[0][0] <= 'z' ? parts[0][0] - 32 : parts[0][0]);
   std::size_t pos = 2;
   while (pos < path.size()) {
     std::size_t next = text::FindFirst(path, '\\', pos);

@@ -4,7 +4,8 @@
 
 namespace lorvane::ui {
 
-int MessageBox(const Window* owner, std::string_view text, std::string_view caption, unsigned type) {
+int MessageBox(const Window* owner, std::string_view text, std::string_view caption,
+               unsigned type) {
   MessageBoxWindow box(text, caption, type);
   return box.Run(owner);
 }

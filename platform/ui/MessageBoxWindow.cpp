@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 #include "platform/ui/Automation.h"
@@ -22,42 +21,62 @@ namespace {
 
 std::vector<int> ButtonsOf(unsigned type) {
   switch (type & 0xF) {
-    case MB_OKCANCEL: return {IDOK, IDCANCEL};
-    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
-    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
-    case MB_YESNO: return {IDYES, IDNO};
-    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
-    default: return {IDOK};
+    case MB_OKCANCEL:
+      return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE:
+      return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL:
+      return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO:
+      return {IDYES, IDNO};
+    case MB_RETRYCANCEL:
+      return {IDRETRY, IDCANCEL};
+    default:
+      return {IDOK};
   }
 }
 
 // Labels of a Chinese (PRC) system.
 std::string_view LabelOf(int id) {
   switch (id) {
-    case IDOK: return "确定";
-    case IDCANCEL: return "取消";
-    case IDABORT: return "中止(&A)";
-    case IDRETRY: return "重试(&R)";
-    case IDIGNORE: return "忽略(&I)";
-    case IDYES: return "是(&Y)";
-    case IDNO: return "否(&N)";
-    default: return "";
+    case IDOK:
+      return "确定";
+    case IDCANCEL:
+      return "取消";
+    case IDABORT:
+      return "中止(&A)";
+    case IDRETRY:
+      return "重试(&R)";
+    case IDIGNORE:
+      return "忽略(&I)";
+    case IDYES:
+      return "是(&Y)";
+    case IDNO:
+      return "否(&N)";
+    default:
+      return "";
   }
 }
 
 QStyle::StandardPixmap IconOf(unsigned type) {
   switch (type & 0xF0) {
-    case MB_ICONHAND: return QStyle::SP_MessageBoxCritical;
-    case MB_ICONQUESTION: return QStyle::SP_MessageBoxQuestion;
-    case MB_ICONEXCLAMATION: return QStyle::SP_MessageBoxWarning;
-    case MB_ICONASTERISK: return QStyle::SP_MessageBoxInformation;
-    default: return QStyle::SP_CustomBase;
+    case MB_ICONHAND:
+      return QStyle::SP_MessageBoxCritical;
+    case MB_ICONQUESTION:
+      return QStyle::SP_MessageBoxQuestion;
+    case MB_ICONEXCLAMATION:
+      return QStyle::SP_MessageBoxWarning;
+    case MB_ICONASTERISK:
+      return QStyle::SP_MessageBoxInformation;
+    default:
+      return QStyle::SP_CustomBase;
   }
 }
 
 }  // namespace
 
-MessageBoxWindow::MessageBoxWindow(std::string_view textGbk, std::string_view captionGbk, unsigned type)
+MessageBoxWindow::MessageBoxWindow(std::string_view textGbk, std::string_view captionGbk,
+                                   unsigned type)
     : text_(textGbk), caption_(captionGbk), type_(type), buttons_(ButtonsOf(type)) {}
 
 void MessageBoxWindow::Build(QWidget* ownerWidget) {
@@ -78,7 +97,8 @@ void MessageBoxWindow::Build(QWidget* ownerWidget) {
     picture->setAlignment(Qt::AlignTop);
     body->addWidget(picture);
   }
-  auto* text = new QLabel(FromGbk(text_).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), widget);
+  auto* text =
+      new QLabel(FromGbk(text_).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), widget);
   text->setTextFormat(Qt::PlainText);
   text->setWordWrap(true);
   text->setMaximumWidth(std::max(200, ScreenWidth() * 2 / 3));
@@ -129,8 +149,10 @@ void MessageBoxWindow::OnCommand(int id) {
 
 // The close box and Esc answer Cancel, or OK in a box with only OK; other boxes stay.
 void MessageBoxWindow::OnClose() {
-  if (std::find(buttons_.begin(), buttons_.end(), IDCANCEL) != buttons_.end()) EndModalLoop(IDCANCEL);
-  else if (buttons_.size() == 1 && buttons_[0] == IDOK) EndModalLoop(IDOK);
+  if (std::find(buttons_.begin(), buttons_.end(), IDCANCEL) != buttons_.end())
+    EndModalLoop(IDCANCEL);
+  else if (buttons_.size() == 1 && buttons_[0] == IDOK)
+    EndModalLoop(IDOK);
 }
 
 }  // namespace lorvane::ui

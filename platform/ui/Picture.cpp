@@ -40,7 +40,8 @@ bool Picture::LoadFromBytes(std::span<const std::uint8_t> bytes) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   QSize size = reader.size();
-  if (size.isValid() && static_cast<qint64>(size.width()) * size.height() > kMaxPixels) return false;
+  if (size.isValid() && static_cast<qint64>(size.width()) * size.height() > kMaxPixels)
+    return false;
   QImage image = reader.read();
   if (image.isNull()) return false;
   image_ = std::make_unique<QImage>(std::move(image));

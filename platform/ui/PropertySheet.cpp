@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QPushButton>
-
 #include <algorithm>
 
 #include "platform/ui/Automation.h"
@@ -29,8 +28,11 @@ struct ButtonSpec {
   std::string_view caption;
 };
 constexpr ButtonSpec kButtons[] = {
-    {ID_WIZBACK, "< 上一步(&B)"}, {ID_WIZNEXT, "下一步(&N) >"}, {ID_WIZFINISH, "完成"},
-    {IDCANCEL, "取消"},           {IDHELP, "帮助"},
+    {ID_WIZBACK, "< 上一步(&B)"},
+    {ID_WIZNEXT, "下一步(&N) >"},
+    {ID_WIZFINISH, "完成"},
+    {IDCANCEL, "取消"},
+    {IDHELP, "帮助"},
 };
 
 }  // namespace
@@ -76,7 +78,8 @@ bool PropertySheet::MakeSheet() {
   }
   QWidget* owner = parent_ ? parent_->Widget() : nullptr;
   Qt::WindowFlags flags = (owner ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint;
   auto* widget = new WindowWidget(this, owner, flags);
   AttachWidget(widget);
   widget->setFont(Font::FromPoints(face, points).ToQFont());
@@ -93,7 +96,8 @@ void PropertySheet::MakeButtons() {
   for (const auto& entry : kButtons) {
     auto* button = new QPushButton(FromGbk(text::Sys(entry.caption)), widget);
     button->setAutoDefault(false);
-    if (entry.id == ID_WIZNEXT || entry.id == ID_WIZFINISH) button->setProperty(kDefaultButtonProperty, true);
+    if (entry.id == ID_WIZNEXT || entry.id == ID_WIZFINISH)
+      button->setProperty(kDefaultButtonProperty, true);
     RegisterControl(entry.id, button);
     int id = entry.id;
     QObject::connect(button, &QPushButton::clicked, widget, [this, id] { OnCommand(id); });
@@ -118,7 +122,8 @@ void PropertySheet::LayOut() {
   int width = std::max(pageRect_.Width(), 4 * bw + 3 * margin);
   int height = buttonsY + bh + marginY;
   GetWindowWidget()->SetClientSize(QSize(width, height));
-  if (auto* line = widget->findChild<QFrame*>(QStringLiteral("separator"), Qt::FindDirectChildrenOnly))
+  if (auto* line =
+          widget->findChild<QFrame*>(QStringLiteral("separator"), Qt::FindDirectChildrenOnly))
     line->setGeometry(margin, lineY, width - 2 * margin, 2);
   int x = width - margin - bw;
   auto place = [&](int id) { GetDlgItem(id).Move(Rect::FromSize(x, buttonsY, bw, bh)); };
@@ -141,7 +146,8 @@ int PropertySheet::DoModal() {
     return -1;
   }
   QWidget* w = Widget();
-  w->move((ScreenWidth() - w->frameGeometry().width()) / 2, (ScreenHeight() - w->frameGeometry().height()) / 2);
+  w->move((ScreenWidth() - w->frameGeometry().width()) / 2,
+          (ScreenHeight() - w->frameGeometry().height()) / 2);
   int result = RunModalLoop();
   active_ = -1;
   if (IsWindow()) {
@@ -214,11 +220,20 @@ void PropertySheet::PressButton(int id) { OnCommand(id); }
 
 void PropertySheet::OnCommand(int id) {
   switch (id) {
-    case ID_WIZBACK: GoBack(); break;
-    case ID_WIZNEXT: GoNext(); break;
-    case ID_WIZFINISH: Finish(); break;
-    case IDCANCEL: Cancel(); break;
-    default: break;
+    case ID_WIZBACK:
+      GoBack();
+      break;
+    case ID_WIZNEXT:
+      GoNext();
+      break;
+    case ID_WIZFINISH:
+      Finish();
+      break;
+    case IDCANCEL:
+      Cancel();
+      break;
+    default:
+      break;
   }
 }
 

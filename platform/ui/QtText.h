@@ -2,7 +2,6 @@
 // Conversions at the layer's edge: GBK texts to Qt strings and back, COLORREF to QColor.
 #include <QColor>
 #include <QString>
-
 #include <string>
 #include <string_view>
 

@@ -13,16 +13,24 @@ namespace {
 // The reason for a Windows error code (UTF-8).
 std::string_view Reason(std::uint32_t windowsError) {
   switch (windowsError) {
-    case fs::kErrorFileNotFound: return "文件未找到";
-    case fs::kErrorPathNotFound: return "路径未找到";
-    case fs::kErrorAccessDenied: return "拒绝访问";
-    case fs::kErrorSharingViolation: return "文件正被另一个程序使用";
+    case fs::kErrorFileNotFound:
+      return "文件未找到";
+    case fs::kErrorPathNotFound:
+      return "路径未找到";
+    case fs::kErrorAccessDenied:
+      return "拒绝访问";
+    case fs::kErrorSharingViolation:
+      return "文件正被另一个程序使用";
     case fs::kErrorHandleDiskFull:
-    case fs::kErrorDiskFull: return "磁盘已满";
+    case fs::kErrorDiskFull:
+      return "磁盘已满";
     case fs::kErrorFileExists:
-    case fs::kErrorAlreadyExists: return "文件已存在";
-    case fs::kErrorDirectory: return "路径是文件夹";
-    default: return "文件读写错误";
+    case fs::kErrorAlreadyExists:
+      return "文件已存在";
+    case fs::kErrorDirectory:
+      return "路径是文件夹";
+    default:
+      return "文件读写错误";
   }
 }
 

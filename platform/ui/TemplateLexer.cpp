@@ -4,14 +4,10 @@ namespace lorvane::ui {
 
 namespace {
 
-bool IsWordStart(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
+bool IsWordStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsWordChar(char c) { return IsWordStart(c) || IsDigit(c); }
-bool IsHexDigit(char c) {
-  return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // Numbers larger than any 32-bit value are refused, so no arithmetic overflows later.
 constexpr std::int64_t kNumberLimit = 0xFFFFFFFFLL;
@@ -42,7 +38,7 @@ void TemplateLexer::SkipBlanksAndComments() {
       ++pos_;
     } else if (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '/') {
       while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
-    } else if (c == '#' ) {  // preprocessor lines of resource scripts (#include ...) are skipped
+    } else if (c == '#') {  // preprocessor lines of resource scripts (#include ...) are skipped
       while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
     } else {
       return;
@@ -63,12 +59,18 @@ TemplateToken TemplateLexer::Scan() {
     return t;
   };
   switch (c) {
-    case ',': return single(TemplateToken::Kind::Comma);
-    case '|': return single(TemplateToken::Kind::Bar);
-    case '{': return single(TemplateToken::Kind::Open);
-    case '}': return single(TemplateToken::Kind::Close);
-    case '"': return ScanString();
-    default: break;
+    case ',':
+      return single(TemplateToken::Kind::Comma);
+    case '|':
+      return single(TemplateToken::Kind::Bar);
+    case '{':
+      return single(TemplateToken::Kind::Open);
+    case '}':
+      return single(TemplateToken::Kind::Close);
+    case '"':
+      return ScanString();
+    default:
+      break;
   }
   if (IsDigit(c) || c == '-') return ScanNumber();
   if (IsWordStart(c)) return ScanWord();
@@ -97,12 +99,25 @@ TemplateToken TemplateLexer::ScanString() {
     if (c == '\\' && pos_ < text_.size()) {
       char e = text_[pos_++];
       switch (e) {
-        case 'n': t.text += '\n'; break;
-        case 'r': t.text += '\r'; break;
-        case 't': t.text += '\t'; break;
-        case '\\': t.text += '\\'; break;
-        case '"': t.text += '"'; break;
-        default: t.text += '\\'; t.text += e; break;
+        case 'n':
+          t.text += '\n';
+          break;
+        case 'r':
+          t.text += '\r';
+          break;
+        case 't':
+          t.text += '\t';
+          break;
+        case '\\':
+          t.text += '\\';
+          break;
+        case '"':
+          t.text += '"';
+          break;
+        default:
+          t.text += '\\';
+          t.text += e;
+          break;
       }
       continue;
     }
@@ -121,7 +136,8 @@ TemplateToken TemplateLexer::ScanNumber() {
   if (negative) ++pos_;
   std::int64_t value = 0;
   bool any = false, tooBig = false;
-  if (pos_ + 1 < text_.size() && text_[pos_] == '0' && (text_[pos_ + 1] == 'x' || text_[pos_ + 1] == 'X')) {
+  if (pos_ + 1 < text_.size() && text_[pos_] == '0' &&
+      (text_[pos_ + 1] == 'x' || text_[pos_ + 1] == 'X')) {
     pos_ += 2;
     while (pos_ < text_.size() && IsHexDigit(text_[pos_])) {
       char h = text_[pos_++];

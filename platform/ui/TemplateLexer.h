@@ -10,7 +10,7 @@ namespace lorvane::ui {
 struct TemplateToken {
   enum class Kind { End, Word, Number, String, Comma, Bar, Open, Close, Bad };
   Kind kind = Kind::End;
-  std::string text;        // word, string contents (UTF-8) or the bad input
+  std::string text;  // word, string contents (UTF-8) or the bad input
   std::int64_t number = 0;
   int line = 1;
 };

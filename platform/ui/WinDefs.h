@@ -46,11 +46,11 @@ inline constexpr unsigned MB_DEFBUTTON2 = 0x100;
 inline constexpr unsigned MB_TOPMOST = 0x40000;
 
 // Notifications of controls other than button clicks (OnNotify).
-inline constexpr int LBN_SELCHANGE = 1;   // list box: another line selected
-inline constexpr int LBN_DBLCLK = 2;      // list box: a line double-clicked
-inline constexpr int CBN_SELCHANGE = 1;   // drive list: another drive chosen
-inline constexpr int EN_CHANGE = 0x300;   // edit: its text changed
-inline constexpr int FLN_CHANGE = 0x1000; // folder list: its path changed
+inline constexpr int LBN_SELCHANGE = 1;    // list box: another line selected
+inline constexpr int LBN_DBLCLK = 2;       // list box: a line double-clicked
+inline constexpr int CBN_SELCHANGE = 1;    // drive list: another drive chosen
+inline constexpr int EN_CHANGE = 0x300;    // edit: its text changed
+inline constexpr int FLN_CHANGE = 0x1000;  // folder list: its path changed
 
 // Check states of buttons.
 inline constexpr int BST_UNCHECKED = 0;

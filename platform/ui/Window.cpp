@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-
 #include <map>
 #include <optional>
 
@@ -117,8 +116,10 @@ void Window::MoveWindow(int x, int y, int cx, int cy) {
   QSize frameExtra = w->isWindow() ? w->frameGeometry().size() - w->size() : QSize();
   w->move(x, y);
   QSize client(std::max(0, cx - frameExtra.width()), std::max(0, cy - frameExtra.height()));
-  if (auto* window = GetWindowWidget(); window && w->isWindow()) window->SetClientSize(client);
-  else w->resize(client);
+  if (auto* window = GetWindowWidget(); window && w->isWindow())
+    window->SetClientSize(client);
+  else
+    w->resize(client);
 }
 
 void Window::SetPosition(int x, int y) {

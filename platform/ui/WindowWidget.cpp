@@ -44,8 +44,10 @@ void WindowWidget::SetSizable(bool sizable) {
 }
 
 void WindowWidget::SetClientSize(QSize size) {
-  if (isWindow() && !sizable_) setFixedSize(size);
-  else resize(size);
+  if (isWindow() && !sizable_)
+    setFixedSize(size);
+  else
+    resize(size);
 }
 
 bool WindowWidget::WaitForOwner(bool show) {
@@ -103,7 +105,8 @@ void WindowWidget::showEvent(QShowEvent* event) {
     QTimer::singleShot(0, this, [this] {
       for (QWidget* child : findChildren<QWidget*>()) {
         auto* owned = child->isWindow() ? dynamic_cast<WindowWidget*>(child) : nullptr;
-        if (owned && owned->waitsForOwner_ && owned->Owner() && isVisible()) owned->Owner()->ShowWindow(true);
+        if (owned && owned->waitsForOwner_ && owned->Owner() && isVisible())
+          owned->Owner()->ShowWindow(true);
       }
     });
 }

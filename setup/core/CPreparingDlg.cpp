@@ -14,8 +14,8 @@ CPreparingDlg::CPreparingDlg(const SetupSettings& settings, std::string packageP
 bool CPreparingDlg::OnInitDialog() {
   const bool result = ui::Dialog::OnInitDialog();
   const ui::Rect frame = GetWindowRect();
-  const PixelPoint at = PreparingBoxOrigin({ui::ScreenWidth(), ui::ScreenHeight()},
-                                           {frame.Width(), frame.Height()});
+  const PixelPoint at =
+      PreparingBoxOrigin({ui::ScreenWidth(), ui::ScreenHeight()}, {frame.Width(), frame.Height()});
   SetPosition(at.x, at.y);
   GetDlgItem(kProgress).SetRange(0, 999);
 

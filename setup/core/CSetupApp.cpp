@@ -14,8 +14,8 @@ namespace {
 // The program's own side picture when the package brings none.
 constexpr std::uint32_t kSidePictureId = 130;
 
-void LoadPackagePicture(CPictureHolder& holder, std::string_view packagePath,
-                        std::int32_t offset, std::int32_t length) {
+void LoadPackagePicture(CPictureHolder& holder, std::string_view packagePath, std::int32_t offset,
+                        std::int32_t length) {
   const auto bytes = ReadFileRange(packagePath, offset, length);
   if (bytes) holder.LoadFromMemory(*bytes);
 }

@@ -8,7 +8,9 @@ namespace lorvane::setup {
 
 CSplashDlg::CSplashDlg(const SetupSettings& settings, std::string packagePath,
                        const CPictureHolder& picture)
-    : ui::Dialog(kTemplate), settings_(settings), picture_(picture),
+    : ui::Dialog(kTemplate),
+      settings_(settings),
+      picture_(picture),
       box_(settings, std::move(packagePath)) {}
 
 bool CSplashDlg::OnInitDialog() {

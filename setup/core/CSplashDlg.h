@@ -21,8 +21,7 @@ class CSplashDlg : public ui::Dialog {
   static constexpr unsigned kTimer = 1224;
   static constexpr unsigned kTimerInterval = 10;
 
-  CSplashDlg(const SetupSettings& settings, std::string packagePath,
-             const CPictureHolder& picture);
+  CSplashDlg(const SetupSettings& settings, std::string packagePath, const CPictureHolder& picture);
 
   // Ends the splash with IDCANCEL, as its close box does.
   void Close() { EndDialog(ui::IDCANCEL); }

@@ -24,11 +24,10 @@ CWizardSheet::CWizardSheet(std::string_view captionGbk, WizardHost& host, CSideP
 
 // The pages go first, then the sheet.
 CWizardSheet::~CWizardSheet() {
-  for (ui::PropertyPage* page : {static_cast<ui::PropertyPage*>(&step1_),
-                                 static_cast<ui::PropertyPage*>(&step2_),
-                                 static_cast<ui::PropertyPage*>(&step3_),
-                                 static_cast<ui::PropertyPage*>(&step4_),
-                                 static_cast<ui::PropertyPage*>(&step5_)}) {
+  for (ui::PropertyPage* page :
+       {static_cast<ui::PropertyPage*>(&step1_), static_cast<ui::PropertyPage*>(&step2_),
+        static_cast<ui::PropertyPage*>(&step3_), static_cast<ui::PropertyPage*>(&step4_),
+        static_cast<ui::PropertyPage*>(&step5_)}) {
     page->DestroyWindow();
   }
   DestroyWindow();

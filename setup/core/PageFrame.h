@@ -34,16 +34,16 @@ struct CancelQuestion {
 };
 
 struct PageFrame {
-  std::uint32_t enabled;           // buttons enabled (page 2: while the agreement is accepted)
-  bool backShown;                  // false: the page hides Back
-  std::optional<int> backText;     // caption set on Back, none when left as it is
-  bool finish;                     // the Next place shows the Finish button
-  int nextText;                    // caption of Next or Finish
+  std::uint32_t enabled;        // buttons enabled (page 2: while the agreement is accepted)
+  bool backShown;               // false: the page hides Back
+  std::optional<int> backText;  // caption set on Back, none when left as it is
+  bool finish;                  // the Next place shows the Finish button
+  int nextText;                 // caption of Next or Finish
   bool cancelShown;
   bool cancelEnabled;
   std::optional<int> cancelText;
-  bool helpHidden;                 // page 1 hides Help
-  bool setsCaption;                // page 1's first activation: the sheet caption := productName
+  bool helpHidden;   // page 1 hides Help
+  bool setsCaption;  // page 1's first activation: the sheet caption := productName
   std::optional<CancelQuestion> cancelQuestion;  // none: Cancel asks nothing (page 4)
 };
 

@@ -11,9 +11,9 @@ class SplashClock {
   static constexpr int kProgressScale = 1000;
 
   struct Tick {
-    bool showBox = false;             // the first tick shows the preparing box
-    std::optional<int> progress;      // the box's new progress position
-    bool finished = false;            // the duration is reached: the splash ends with OK
+    bool showBox = false;         // the first tick shows the preparing box
+    std::optional<int> progress;  // the box's new progress position
+    bool finished = false;        // the duration is reached: the splash ends with OK
   };
 
   // One timer tick. boxExists: the preparing box was created; duration in milliseconds.

@@ -30,8 +30,7 @@ bool BitReader::Append(std::span<const std::uint8_t> bytes) {
   // Appended bytes start on a byte boundary; filled bits always end on one.
   const std::size_t filledBytes = filledBits_ / 8;
   if (bytes.size() > capacityBytes_ - filledBytes) return false;
-  std::copy(bytes.begin(), bytes.end(),
-            buffer_.begin() + static_cast<std::ptrdiff_t>(filledBytes));
+  std::copy(bytes.begin(), bytes.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(filledBytes));
   filledBits_ += bytes.size() * 8;
   return true;
 }

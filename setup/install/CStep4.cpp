@@ -62,9 +62,7 @@ void CStep4::Install() {
 
 void CStep4::SetCopyingLine(std::string_view text) { SetDlgItemText(kCopyingLine, text); }
 
-void CStep4::SetRemainingTimeLine(std::string_view text) {
-  SetDlgItemText(kRemainingLine, text);
-}
+void CStep4::SetRemainingTimeLine(std::string_view text) { SetDlgItemText(kRemainingLine, text); }
 
 // The worker reports after every entry; a bar that already stands there is not painted again.
 void CStep4::SetProgress(int position) {

@@ -39,8 +39,7 @@ bool ValidFields(std::span<const std::int32_t, 6> f) {
   if (f[0] < kFirstYear || f[1] < 1 || f[1] > 12 || f[2] < 1 || f[2] > 31) return false;
   const year_month_day date{year(f[0]), month(static_cast<unsigned>(f[1])),
                             day(static_cast<unsigned>(f[2]))};
-  return date.ok() && f[3] >= 0 && f[3] <= 23 && f[4] >= 0 && f[4] <= 59 && f[5] >= 0 &&
-         f[5] <= 59;
+  return date.ok() && f[3] >= 0 && f[3] <= 23 && f[4] >= 0 && f[4] <= 59 && f[5] >= 0 && f[5] <= 59;
 }
 
 // Year, month, day, hour, minute, second of local time as a FILETIME; mktime applies the

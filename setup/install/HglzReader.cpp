@@ -37,11 +37,11 @@ struct StreamHeader {
 std::optional<StreamHeader> ReadStreamHeader(ByteSource& source) {
   std::array<std::uint8_t, hglz::kHeaderSize> header{};
   if (!ReadExactly(source, header)) return std::nullopt;
-  const bool valid =
-      std::equal(hglz::kMagic.begin(), hglz::kMagic.end(), header.begin()) &&
-      header[hglz::kVersionOffset] <= hglz::kMaxVersion && header[hglz::kZeroOffset] == 0 &&
-      Word(header, hglz::kCheckAOffset) == hglz::kCheckA &&
-      Word(header, hglz::kCheckBOffset) == hglz::kCheckB;
+  const bool valid = std::equal(hglz::kMagic.begin(), hglz::kMagic.end(), header.begin()) &&
+                     header[hglz::kVersionOffset] <= hglz::kMaxVersion &&
+                     header[hglz::kZeroOffset] == 0 &&
+                     Word(header, hglz::kCheckAOffset) == hglz::kCheckA &&
+                     Word(header, hglz::kCheckBOffset) == hglz::kCheckB;
   if (!valid) return std::nullopt;
   return StreamHeader{std::equal(hglz::kCheckMarker.begin(), hglz::kCheckMarker.end(),
                                  header.begin() + hglz::kCheckMarkerOffset)};
@@ -57,10 +57,10 @@ std::optional<MemberHeader> ReadMemberHeader(ByteSource& source) {
   std::array<std::uint8_t, hglz::kMemberHeaderSize> header{};
   if (!ReadExactly(source, header) || Word(header, hglz::kMarkerOffset) != hglz::kMemberMarker)
     return std::nullopt;
-  return MemberHeader{DoubleWord(header, hglz::kNameLengthOffset) & hglz::kNameLengthMask,
-                      DoubleWord(header, hglz::kDataLengthOffset),
-                      {DoubleWord(header, hglz::kCheckLengthOffset),
-                       DoubleWord(header, hglz::kCheckCrcOffset)}};
+  return MemberHeader{
+      DoubleWord(header, hglz::kNameLengthOffset) & hglz::kNameLengthMask,
+      DoubleWord(header, hglz::kDataLengthOffset),
+      {DoubleWord(header, hglz::kCheckLengthOffset), DoubleWord(header, hglz::kCheckCrcOffset)}};
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 namespace lorvane::setup {
 
 struct HglzMember {
-  std::uint32_t dataLength = 0;       // D
-  std::optional<MemberCheck> check;   // when the stream carries the marker
+  std::uint32_t dataLength = 0;      // D
+  std::optional<MemberCheck> check;  // when the stream carries the marker
 };
 
 // The member, or nothing when a header check fails or a header is cut short.

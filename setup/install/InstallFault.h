@@ -8,10 +8,10 @@ namespace lorvane::setup {
 
 enum class InstallFault {
   None,
-  DataDamaged,      // the package's bytes for the file are cut short or do not decode
+  DataDamaged,  // the package's bytes for the file are cut short or do not decode
   DiskFull,
-  InUse,            // held by a process or a running program
-  AccessDenied,     // read-only folder, a folder in the way, and the like
+  InUse,         // held by a process or a running program
+  AccessDenied,  // read-only folder, a folder in the way, and the like
   NameTooLong,
   PathNotFound,
   RegistryDamaged,  // the registry file cannot be read, so it is not rewritten

@@ -56,8 +56,8 @@ class InstallRun {
                             context_.folders.install));
     }
     // What the install wrote reaches the disk before the log that records it is written.
-    fs::FlushFileSystems({context_.folders.install, context_.folders.system,
-                          context_.folders.windows});
+    fs::FlushFileSystems(
+        {context_.folders.install, context_.folders.system, context_.folders.windows});
     End();
     return std::move(failures_);
   }
@@ -175,9 +175,9 @@ std::vector<InstallFailure> RunInstall(InstallContext& context, InstallView& vie
 }
 
 std::string FailureListText(const std::vector<InstallFailure>& failures, bool chinese) {
-  std::string text =
-      chinese ? text::Sys("以下文件或注册表项未能写入:")
-              : std::string("The following files or registry entries were not written:");
+  std::string text = chinese
+                         ? text::Sys("以下文件或注册表项未能写入:")
+                         : std::string("The following files or registry entries were not written:");
   const std::size_t listed = std::min(failures.size(), kMaxListedFailures);
   for (std::size_t i = 0; i < listed; ++i)
     text += "\r\n" + failures[i].path + " (" + FaultText(failures[i].fault, chinese) + ")";

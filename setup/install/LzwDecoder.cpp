@@ -22,8 +22,7 @@ constexpr std::size_t kOvershoot = kFillBlock;
 // can come in a row (every one fills a slot, and a clear is checked).
 constexpr std::size_t kMaxBytesInARow = LzwDecoder::kSlots;
 // Room kept free behind a full block: whatever may come before the next check fits.
-constexpr std::size_t kOutputReserve =
-    kMaxBytesInARow + LzwDecoder::kMaxStringLength + kOvershoot;
+constexpr std::size_t kOutputReserve = kMaxBytesInARow + LzwDecoder::kMaxStringLength + kOvershoot;
 constexpr std::size_t kBlockEnd = LzwDecoder::kHistorySize + LzwDecoder::kOutputBlockSize;
 static_assert(kBlockEnd + kOutputReserve < slot::kNoSource, "sources must fit their field");
 static_assert(LzwDecoder::kSlots - 256 <= slot::kMaxLength, "lengths must fit their field");
@@ -291,9 +290,8 @@ void LzwDecoder::Run(BitReader& bits) {
   if (rest != kDrainFailed) WriteOut(rest);
 }
 
-bool LzwDecoder::Decode(std::uint64_t inputLength, const ReadChunk& read,
-                        const WriteBytes& write, const ProgressHook& hook,
-                        std::uint64_t hookStep) {
+bool LzwDecoder::Decode(std::uint64_t inputLength, const ReadChunk& read, const WriteBytes& write,
+                        const ProgressHook& hook, std::uint64_t hookStep) {
   Reset();
   base_ = 0;
   written_ = 0;

@@ -71,7 +71,7 @@ class LzwDecoder {
     std::size_t width = 9;
     unsigned codeShift = 32 - 9;  // turns a 32-bit window into a code of the width
     unsigned next = kFirstFreeCode;
-    unsigned widthStep = 0;    // next free code at which the width grows
+    unsigned widthStep = 0;     // next free code at which the width grows
     std::uint64_t pending = 0;  // the previous string as a pending slot (see LzwSlot.h)
 
     void SetWidth(std::size_t w) {
@@ -121,8 +121,8 @@ class LzwDecoder {
   // The output: history, the block being filled, room for what may come before the next
   // drain check.
   std::vector<std::uint8_t> memory_;
-  std::uint64_t base_ = 0;     // output position of memory_'s first byte
-  std::size_t written_ = 0;    // memory_ before this index has been handed to write
+  std::uint64_t base_ = 0;   // output position of memory_'s first byte
+  std::size_t written_ = 0;  // memory_ before this index has been handed to write
   std::uint64_t outputCount_ = 0;
   std::uint64_t remainingInput_ = 0;
   std::uint64_t consumedInput_ = 0;

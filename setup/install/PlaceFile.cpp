@@ -47,8 +47,7 @@ InstallFault LastFileFault() { return FaultFromFileError(fs::LastError()); }
 
 // The entry's stored bytes, as they stand in the package. A package that ends inside the
 // range is damaged.
-InstallFault CopyStored(InstallContext& context, const FileEntry& entry,
-                        fs::PlacedFile& out) {
+InstallFault CopyStored(InstallContext& context, const FileEntry& entry, fs::PlacedFile& out) {
   fs::File& package = context.Package();
   if (!package.IsOpen()) return LastFileFault();
   if (entry.packageOffset < 0 || entry.storedLength < 0) return InstallFault::DataDamaged;
@@ -59,18 +58,20 @@ InstallFault CopyStored(InstallContext& context, const FileEntry& entry,
   return copied == entry.storedLength ? InstallFault::None : InstallFault::DataDamaged;
 }
 
-InstallFault ExpandStored(InstallContext& context, const FileEntry& entry,
-                          fs::PlacedFile& out) {
+InstallFault ExpandStored(InstallContext& context, const FileEntry& entry, fs::PlacedFile& out) {
   const auto write = [&out](std::span<const std::uint8_t> bytes) {
     return out.Write(bytes.data(), bytes.size());
   };
   const ExpandResult result =
       ExpandMember(context.Package(), entry.packageOffset, entry.storedLength, 0, write);
   switch (result.outcome) {
-    case ExpandOutcome::Expanded: return InstallFault::None;
-    case ExpandOutcome::WriteFailed: return LastFileFault();
+    case ExpandOutcome::Expanded:
+      return InstallFault::None;
+    case ExpandOutcome::WriteFailed:
+      return LastFileFault();
     case ExpandOutcome::Refused:
-    case ExpandOutcome::Damaged: break;
+    case ExpandOutcome::Damaged:
+      break;
   }
   return InstallFault::DataDamaged;
 }

@@ -29,9 +29,12 @@ class Writes {
  private:
   InstallFault Fault() const {
     switch (reg.LastFailure()) {
-      case RegStore::Failure::Damaged: return InstallFault::RegistryDamaged;
-      case RegStore::Failure::DiskFull: return InstallFault::DiskFull;
-      default: return InstallFault::RegistryFailed;
+      case RegStore::Failure::Damaged:
+        return InstallFault::RegistryDamaged;
+      case RegStore::Failure::DiskFull:
+        return InstallFault::DiskFull;
+      default:
+        return InstallFault::RegistryFailed;
     }
   }
 
@@ -80,8 +83,8 @@ InstallFault RegisterFileType(std::string_view extension, std::string_view progr
   const std::string shellKey = classKey + "\\shell";
   const std::string openKey = shellKey + "\\open";
   const std::string commandKey = openKey + "\\command";
-  for (const std::string* key : {&extensionKey, &classKey, &iconKey, &shellKey, &openKey,
-                                 &commandKey}) {
+  for (const std::string* key :
+       {&extensionKey, &classKey, &iconKey, &shellKey, &openKey, &commandKey}) {
     writes.Check(writes.reg.CreateKey(Root::ClassesRoot, *key));
   }
   OpenAndSetDefault(writes, extensionKey, classKey);

@@ -19,7 +19,8 @@ class SpanByteSource final : public ByteSource {
 
   // Skipping past the end leaves the source at its end.
   bool Skip(std::uint64_t count) override {
-    position_ += static_cast<std::size_t>(std::min<std::uint64_t>(count, bytes_.size() - position_));
+    position_ +=
+        static_cast<std::size_t>(std::min<std::uint64_t>(count, bytes_.size() - position_));
     return true;
   }
 

@@ -12,8 +12,8 @@
 #include "platform/fs/Files.h"
 #include "platform/fs/LastError.h"
 #include "platform/fs/PlacedFile.h"
-#include "platform/shell/Execute.h"
 #include "platform/res/Resources.h"
+#include "platform/shell/Execute.h"
 #include "setup/install/UninstallerBlock.h"
 
 namespace lorvane::setup {
@@ -63,8 +63,8 @@ bool WriteUninstaller(const InstallContext& context) {
 
   const SetupSettings& settings = context.settings;
   UninstallerPictures pictures;
-  const auto picture = PackageItem(context.packagePath, settings.sidePictureLength,
-                                   settings.sidePictureOffset);
+  const auto picture =
+      PackageItem(context.packagePath, settings.sidePictureLength, settings.sidePictureOffset);
   const auto icon = PackageItem(context.packagePath, settings.iconLength, settings.iconOffset);
   if (!AppendItem(file, picture, pos, pictures.pictureLength, pictures.pictureOffset) ||
       !AppendItem(file, icon, pos, pictures.iconLength, pictures.iconOffset)) {

@@ -13,7 +13,7 @@ class CFolderBrowser {
  public:
   std::string caption;  // empty: the browser's own caption stays
   std::string hint;
-  std::string result;   // the chosen folder after a successful Browse
+  std::string result;  // the chosen folder after a successful Browse
 
   // 1 when the user chose a folder with a file-system path (then result holds it), else 0.
   int Browse(const ui::Window* owner, bool keepSystemLabels);

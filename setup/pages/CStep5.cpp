@@ -1,7 +1,7 @@
 #include "setup/pages/CStep5.h"
 
-#include "platform/ui/FileErrorBox.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/FileErrorBox.h"
 #include "platform/ui/MessageBox.h"
 #include "setup/pages/FinishBoxes.h"
 #include "setup/pages/PageShared.h"
@@ -12,8 +12,8 @@ namespace {
 constexpr int kPage = 5;
 constexpr std::array<int, 3> kLabels{1022, 1023, 1024};
 // Slots 3 to 7 name the boxes in this order.
-constexpr std::array<int, 5> kBoxesBySlot{kDesktopBox, kStartMenuBox, kProgramGroupBox,
-                                          kReadmeBox, kRunBox};
+constexpr std::array<int, 5> kBoxesBySlot{kDesktopBox, kStartMenuBox, kProgramGroupBox, kReadmeBox,
+                                          kRunBox};
 
 }  // namespace
 

@@ -38,7 +38,8 @@ void ShortcutPass::Run(std::span<const FileEntry> entries, const ShortcutChoices
   }
 }
 
-void ShortcutPass::Make(const FileEntry& entry, ShortcutPlace place, const ShortcutSink& sink) const {
+void ShortcutPass::Make(const FileEntry& entry, ShortcutPlace place,
+                        const ShortcutSink& sink) const {
   const std::string link = ShortcutPath(entry, place, productName_);
   CreatePathFolders(link);
   CreateShortcut(ComposeTargetPath(entry, folders_), link, entry.shortcutDescription.View());

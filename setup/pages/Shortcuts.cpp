@@ -38,20 +38,26 @@ std::string SpecialFolderPath(int csidl) {
 
 std::string SpecialFolderPath(ShortcutPlace place) {
   switch (place) {
-    case ShortcutPlace::QuickLaunch: return QuickLaunchFolder();
-    case ShortcutPlace::Desktop: return SpecialFolderPath(shell::kCsidlDesktopDirectory);
-    case ShortcutPlace::StartMenu: return SpecialFolderPath(shell::kCsidlStartMenu);
-    case ShortcutPlace::ProgramGroup: return SpecialFolderPath(shell::kCsidlPrograms);
+    case ShortcutPlace::QuickLaunch:
+      return QuickLaunchFolder();
+    case ShortcutPlace::Desktop:
+      return SpecialFolderPath(shell::kCsidlDesktopDirectory);
+    case ShortcutPlace::StartMenu:
+      return SpecialFolderPath(shell::kCsidlStartMenu);
+    case ShortcutPlace::ProgramGroup:
+      return SpecialFolderPath(shell::kCsidlPrograms);
   }
   return {};
 }
 
-std::string ShortcutPath(const FileEntry& entry, ShortcutPlace place, std::string_view productName) {
+std::string ShortcutPath(const FileEntry& entry, ShortcutPlace place,
+                         std::string_view productName) {
   std::string path = SpecialFolderPath(place);
   if (place == ShortcutPlace::ProgramGroup) {
     AppendBackslash(path);
     path.append(productName).push_back('\\');
-    if (!entry.shortcutGroupFolder.Empty()) path.append(entry.shortcutGroupFolder.View()).push_back('\\');
+    if (!entry.shortcutGroupFolder.Empty())
+      path.append(entry.shortcutGroupFolder.View()).push_back('\\');
   }
   return path + BaseName(entry);
 }

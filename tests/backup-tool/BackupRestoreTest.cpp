@@ -55,8 +55,10 @@ class BackupRestoreTest : public ::testing::Test {
 TEST_F(BackupRestoreTest, TheWaitCursorCoversTheCopyOnly) {
   Prompt prompt;
   RunBackup(app_, Sys("C:\\备份库"), stamp_, prompt);
-  EXPECT_EQ(prompt.events, (std::vector<std::string>{"confirm", "copying", "copied", "数据备份完毕!"}));
-  EXPECT_EQ(TestMachine::ReadHostFile(machine_.Host("C:\\备份库\\备份070305090807\\DB.WMX")), "the shop's data");
+  EXPECT_EQ(prompt.events,
+            (std::vector<std::string>{"confirm", "copying", "copied", "数据备份完毕!"}));
+  EXPECT_EQ(TestMachine::ReadHostFile(machine_.Host("C:\\备份库\\备份070305090807\\DB.WMX")),
+            "the shop's data");
 }
 
 TEST_F(BackupRestoreTest, TwoBackupsInOneSecondShareTheFolder) {
@@ -65,7 +67,8 @@ TEST_F(BackupRestoreTest, TwoBackupsInOneSecondShareTheFolder) {
   TestMachine::WriteHostFile(machine_.Host("C:\\App\\DB\\DB.WMX"), "later data");
   RunBackup(app_, Sys("C:\\备份库"), stamp_, second);
   EXPECT_EQ(second.events.back(), "数据备份完毕!");
-  EXPECT_EQ(TestMachine::ReadHostFile(machine_.Host("C:\\备份库\\备份070305090807\\DB.WMX")), "later data");
+  EXPECT_EQ(TestMachine::ReadHostFile(machine_.Host("C:\\备份库\\备份070305090807\\DB.WMX")),
+            "later data");
 }
 
 TEST_F(BackupRestoreTest, AFolderOrDriveGoneAfterTheChoiceIsAnError) {
@@ -77,8 +80,10 @@ TEST_F(BackupRestoreTest, AFolderOrDriveGoneAfterTheChoiceIsAnError) {
     std::string chosen;
     std::function<void()> meanwhile;
   };
-  for (const Case& c : {Case{"folder deleted", Sys("C:\\备份库"), [&] { fsys::remove_all(machine_.Host("C:\\备份库")); }},
-                        Case{"medium removed", "E:\\backups", [&] { fsys::remove_all(drive.Path()); }}}) {
+  for (const Case& c :
+       {Case{"folder deleted", Sys("C:\\备份库"),
+             [&] { fsys::remove_all(machine_.Host("C:\\备份库")); }},
+        Case{"medium removed", "E:\\backups", [&] { fsys::remove_all(drive.Path()); }}}) {
     Prompt backup;
     backup.meanwhile = c.meanwhile;
     RunBackup(app_, c.chosen, stamp_, backup);
@@ -87,7 +92,8 @@ TEST_F(BackupRestoreTest, AFolderOrDriveGoneAfterTheChoiceIsAnError) {
     Prompt restore;
     RunRestore(app_, c.chosen, restore);
     EXPECT_NE(restore.error, 0u) << c.what;
-    EXPECT_EQ(TestMachine::ReadHostFile(machine_.Host("C:\\App\\DB\\DB.WMX")), "the shop's data") << c.what;
+    EXPECT_EQ(TestMachine::ReadHostFile(machine_.Host("C:\\App\\DB\\DB.WMX")), "the shop's data")
+        << c.what;
   }
 }
 

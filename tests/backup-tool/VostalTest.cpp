@@ -1,13 +1,12 @@
 // Vostal as a user runs it: installed in a fresh machine beside DB\DB.WMX, driven through the
 // automation. Every failure gives the error box and leaves the back-end file whole.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <ctime>
 #include <set>
@@ -31,18 +30,24 @@ const std::string kShow = "show \"数据备份及恢复\"";
 std::string Quoted(const std::string& utf8) {
   std::string out;
   for (char c : utf8) {
-    if (c == '\n') out += "\\n";
-    else if (c == '\\') out += "\\\\";
-    else out += c;
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\\')
+      out += "\\\\";
+    else
+      out += c;
   }
   return out;
 }
 
-std::string Message(const std::string& text) { return "message \"System\" \"" + Quoted(text) + "\""; }
+std::string Message(const std::string& text) {
+  return "message \"System\" \"" + Quoted(text) + "\"";
+}
 
 std::string Question(const char* what) {
-  return Message(std::string("1.数据") + what + "前,所有用户端应该退出系统.\n2.服务器端拥有数据" + what +
-                 "权限,客户端无数据" + what + "权限.\n\n" + std::string(31, ' ') + "是否" + what + "数据?");
+  return Message(std::string("1.数据") + what + "前,所有用户端应该退出系统.\n2.服务器端拥有数据" +
+                 what + "权限,客户端无数据" + what + "权限.\n\n" + std::string(31, ' ') + "是否" +
+                 what + "数据?");
 }
 
 const std::string kBackupQuestion = Question("备份");
@@ -90,7 +95,8 @@ class VostalTest : public ::testing::Test {
   // A backup of the back end into folder, as a user makes it: the one stamped folder it made.
   std::string Backup(const std::string& folder) {
     Lines log = Run({"choose " + folder, "click Vostal_OK", "click 6", "click 1", "close"});
-    EXPECT_EQ(log, (Lines{kShow, kBackupQuestion, "end \"System\" 6", kBackupDone, "end \"System\" 1", "exit 0"}))
+    EXPECT_EQ(log, (Lines{kShow, kBackupQuestion, "end \"System\" 6", kBackupDone,
+                          "end \"System\" 1", "exit 0"}))
         << last_.result.err;
     auto names = Stamped(folder);
     return names.size() == 1 ? names[0] : std::string();
@@ -99,7 +105,8 @@ class VostalTest : public ::testing::Test {
   // Files beside the back end (no temporary file may stay).
   std::set<std::string> DbFolder() {
     std::set<std::string> names;
-    for (const auto& entry : fsys::directory_iterator(BackEnd().parent_path())) names.insert(entry.path().filename());
+    for (const auto& entry : fsys::directory_iterator(BackEnd().parent_path()))
+      names.insert(entry.path().filename());
     return names;
   }
 
@@ -126,14 +133,17 @@ TEST_F(VostalTest, BackupThenRestoreGivesTheSameBytes) {
 
   TestMachine::WriteHostFile(BackEnd(), "changed since");
   Lines log = Run({"choose " + backup, "click plasterData_OK", "click 6", "click 1", "close"});
-  EXPECT_EQ(log, (Lines{kShow, kRestoreQuestion, "end \"System\" 6", kRestoreDone, "end \"System\" 1", "exit 0"}));
+  EXPECT_EQ(log, (Lines{kShow, kRestoreQuestion, "end \"System\" 6", kRestoreDone,
+                        "end \"System\" 1", "exit 0"}));
   EXPECT_EQ(TestMachine::ReadHostFile(BackEnd()), backEnd_);
   EXPECT_EQ(DbFolder(), std::set<std::string>{"DB.WMX"});
 }
 
 TEST_F(VostalTest, NoDoesNothing) {
-  Lines log = Run({"choose C:\\备份库", "click Vostal_OK", "click 7", "click plasterData_OK", "click 7", "close"});
-  EXPECT_EQ(log, (Lines{kShow, kBackupQuestion, "end \"System\" 7", kRestoreQuestion, "end \"System\" 7", "exit 0"}));
+  Lines log = Run({"choose C:\\备份库", "click Vostal_OK", "click 7", "click plasterData_OK",
+                   "click 7", "close"});
+  EXPECT_EQ(log, (Lines{kShow, kBackupQuestion, "end \"System\" 7", kRestoreQuestion,
+                        "end \"System\" 7", "exit 0"}));
   EXPECT_TRUE(Stamped("C:\\备份库").empty());
   EXPECT_EQ(TestMachine::ReadHostFile(BackEnd()), backEnd_);
 }
@@ -155,15 +165,19 @@ TEST_F(VostalTest, FailuresShowTheErrorAndLeaveTheBackEndWhole) {
   fsys::create_directories(Host("C:\\管道"));
   ASSERT_EQ(::mkfifo(Host("C:\\管道\\DB.WMX").c_str(), 0644), 0);
   for (const Case& c : {
-           Case{"a folder without DB.WMX", "C:\\空", "plasterData_OK", Message("文件未找到: C:\\空\\DB.WMX")},
+           Case{"a folder without DB.WMX", "C:\\空", "plasterData_OK",
+                Message("文件未找到: C:\\空\\DB.WMX")},
            // Not a file: nothing waits for a writer.
-           Case{"a pipe named DB.WMX", "C:\\管道", "plasterData_OK", Message("拒绝访问: C:\\管道\\DB.WMX")},
+           Case{"a pipe named DB.WMX", "C:\\管道", "plasterData_OK",
+                Message("拒绝访问: C:\\管道\\DB.WMX")},
            // The chosen folder is the back end's own: a copy onto itself must not truncate it.
            Case{"the DB folder itself", App("DB"), "plasterData_OK",
                 Message("文件正被另一个程序使用: " + App("DB\\DB.WMX"))},
        }) {
-    const Lines log = Run({"choose " + c.folder, std::string("click ") + c.button, "click 6", "click 1", "close"});
-    EXPECT_EQ(log, (Lines{kShow, kRestoreQuestion, "end \"System\" 6", c.message, "end \"System\" 1", "exit 0"}))
+    const Lines log = Run(
+        {"choose " + c.folder, std::string("click ") + c.button, "click 6", "click 1", "close"});
+    EXPECT_EQ(log, (Lines{kShow, kRestoreQuestion, "end \"System\" 6", c.message,
+                          "end \"System\" 1", "exit 0"}))
         << c.what;
     EXPECT_EQ(TestMachine::ReadHostFile(BackEnd()), backEnd_) << c.what;
     EXPECT_EQ(DbFolder(), std::set<std::string>{"DB.WMX"}) << c.what;
@@ -173,8 +187,9 @@ TEST_F(VostalTest, FailuresShowTheErrorAndLeaveTheBackEndWhole) {
 TEST_F(VostalTest, AMissingBackEndIsAnErrorAndTheStampedFolderStays) {
   fsys::remove(BackEnd());
   Lines log = Run({"choose C:\\备份库", "click Vostal_OK", "click 6", "click 1", "close"});
-  EXPECT_EQ(log, (Lines{kShow, kBackupQuestion, "end \"System\" 6", Message("文件未找到: " + App("DB\\DB.WMX")),
-                        "end \"System\" 1", "exit 0"}));
+  EXPECT_EQ(log,
+            (Lines{kShow, kBackupQuestion, "end \"System\" 6",
+                   Message("文件未找到: " + App("DB\\DB.WMX")), "end \"System\" 1", "exit 0"}));
   auto names = Stamped("C:\\备份库");
   ASSERT_EQ(names.size(), 1u);
   EXPECT_TRUE(fsys::is_empty(Host("C:\\备份库\\" + names[0])));
@@ -203,7 +218,8 @@ TEST_F(VostalTest, AFullDiskLeavesNoHalfCopy) {
   {
     FileSizeLimit limit(64 * 1024);
     backup = Run({"choose C:\\备份库", "click Vostal_OK", "click 6", "click 1", "close"});
-    restore = Run({"choose C:\\备份库\\数据", "click plasterData_OK", "click 6", "click 1", "close"});
+    restore =
+        Run({"choose C:\\备份库\\数据", "click plasterData_OK", "click 6", "click 1", "close"});
   }
   const std::string name = Stamped("C:\\备份库").at(0);
   EXPECT_EQ(backup.at(3), Message("磁盘已满: C:\\备份库\\" + name + "\\DB.WMX"));

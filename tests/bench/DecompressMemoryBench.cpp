@@ -30,7 +30,8 @@ constexpr std::size_t kBlock = 1u << 20;
 class BenchMachine {
  public:
   BenchMachine() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lorvane-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "lorvane-bench-XXXXXX").string();
     if (mkdtemp(pattern.data())) root_ = pattern;
     setenv("LORVANE_MACHINE", (root_ / "machine").c_str(), 1);
     fs::Machine::ResetCurrent();
@@ -90,7 +91,8 @@ ChildRun RunChild(const std::vector<std::string>& args) {
 }
 
 void BM_DecompressMemberPeakMemory(benchmark::State& state) {
-  const std::size_t size = state.range(0) == 0 ? 4096 : static_cast<std::size_t>(state.range(0)) << 20;
+  const std::size_t size =
+      state.range(0) == 0 ? 4096 : static_cast<std::size_t>(state.range(0)) << 20;
   const std::string package = "C:\\bench\\package.exe";
   const std::string target = "C:\\bench\\target.bin";
   const std::uint64_t streamLength = WritePackage(Machine().Host(package), size);
@@ -98,7 +100,8 @@ void BM_DecompressMemberPeakMemory(benchmark::State& state) {
   for (auto _ : state) {
     run = RunChild({"--child", package, target, std::to_string(streamLength)});
     if (!WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0) state.SkipWithError("child failed");
-    if (std::filesystem::file_size(Machine().Host(target)) != size) state.SkipWithError("short target");
+    if (std::filesystem::file_size(Machine().Host(target)) != size)
+      state.SkipWithError("short target");
     state.SetIterationTime(run.seconds);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));

@@ -45,8 +45,8 @@ bool CopyStored(int package, const PackageEntry& entry, int out) {
   return true;
 }
 
-bool ExpandStored(int package, const PackageEntry& entry, int out,
-                  std::vector<std::uint8_t>& coded, std::vector<std::uint8_t>& decoded) {
+bool ExpandStored(int package, const PackageEntry& entry, int out, std::vector<std::uint8_t>& coded,
+                  std::vector<std::uint8_t>& decoded) {
   coded.resize(static_cast<std::size_t>(entry.length));
   if (::pread(package, coded.data(), coded.size(), entry.offset) != entry.length) return false;
   setup::SpanByteSource source(coded);
@@ -61,7 +61,8 @@ bool ExpandStored(int package, const PackageEntry& entry, int out,
 }  // namespace
 
 std::vector<PackageEntry> ReadPackageEntries(const std::filesystem::path& package) {
-  const std::string command = std::string(BENCH_MKPACKAGE) + " show '" + package.string() + "' --json";
+  const std::string command =
+      std::string(BENCH_MKPACKAGE) + " show '" + package.string() + "' --json";
   const std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
   if (!pipe) return {};
   std::string json;
@@ -97,7 +98,8 @@ IdealRun PlaceIdeally(const std::filesystem::path& package,
     const std::filesystem::path target = folder / entry.relativePath;
     const std::filesystem::path parent = target.parent_path();
     if (made.insert(parent).second) std::filesystem::create_directories(parent);
-    const std::filesystem::path temp = parent / ("~ideal-" + entry.relativePath.filename().string());
+    const std::filesystem::path temp =
+        parent / ("~ideal-" + entry.relativePath.filename().string());
     const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     ok = out >= 0 &&
          (entry.compressed ? ExpandStored(in, entry, out, coded, decoded)

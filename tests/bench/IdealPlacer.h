@@ -21,12 +21,13 @@ struct PackageEntry {
 std::vector<PackageEntry> ReadPackageEntries(const std::filesystem::path& package);
 
 struct IdealRun {
-  double seconds = -1;    // placing every entry, syncfs included
+  double seconds = -1;     // placing every entry, syncfs included
   double syncSeconds = 0;  // of which the syncfs
 };
 
 // Places entries of package below folder (which must not exist).
 IdealRun PlaceIdeally(const std::filesystem::path& package,
-                      const std::vector<PackageEntry>& entries, const std::filesystem::path& folder);
+                      const std::vector<PackageEntry>& entries,
+                      const std::filesystem::path& folder);
 
 }  // namespace lorvane::bench

@@ -124,8 +124,16 @@ void BM_LibtiffDecoderByKind(benchmark::State& state) {
   Label(state, OfKind(kind), KindLabel(kind));
 }
 
-BENCHMARK(BM_OurDecoder)->Arg(kOurStream)->Arg(kLibtiffStream)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_LibtiffDecoder)->Arg(kOurStream)->Arg(kLibtiffStream)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OurDecoder)
+    ->Arg(kOurStream)
+    ->Arg(kLibtiffStream)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK(BM_LibtiffDecoder)
+    ->Arg(kOurStream)
+    ->Arg(kLibtiffStream)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 BENCHMARK(BM_OurDecoderByKind)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_LibtiffDecoderByKind)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

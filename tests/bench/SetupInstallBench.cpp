@@ -46,7 +46,8 @@ std::vector<std::uint64_t> Sizes(const Set& set) {
   test::DataRandom random(7);
   const std::uint64_t mean = set.total / set.files;
   std::uint64_t sum = 0;
-  for (auto& size : sizes) sum += size = mean / 4 + random.Below(static_cast<std::uint32_t>(mean * 3 / 2));
+  for (auto& size : sizes)
+    sum += size = mean / 4 + random.Below(static_cast<std::uint32_t>(mean * 3 / 2));
   std::uint64_t given = 0;
   for (std::size_t i = 0; i < sizes.size(); ++i) {
     sizes[i] = i + 1 < sizes.size() ? sizes[i] * set.total / sum : set.total - given;
@@ -69,7 +70,8 @@ Package MakePackage(const Set& set, const sfs::path& dir) {
     const std::string name = "f" + std::to_string(i) + ".dat";
     sfs::create_directories(dir / "files" / folder);
     std::ofstream(dir / "files" / folder / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        .write(reinterpret_cast<const char*>(data.data()),
+               static_cast<std::streamsize>(data.size()));
     made.bytes += data.size();
     manifest << "[[files]]\nsource = \"files/" << folder << '/' << name << "\"\nsubfolder = \""
              << folder << "\"\ncompressed = " << (i % 2 == 0 ? "true" : "false") << '\n';
@@ -119,7 +121,8 @@ Result Measure(const Set& set, const sfs::path& root, bool withPeers) {
   result.ideal = ideal.seconds;
   result.idealSync = ideal.syncSeconds;
   const sfs::path files_ = root / "source" / "files";
-  bench::TimeProgram({"/bin/tar", "-cf", (root / "files.tar").string(), "-C", files_.string(), "."});
+  bench::TimeProgram(
+      {"/bin/tar", "-cf", (root / "files.tar").string(), "-C", files_.string(), "."});
   sfs::create_directories(root / "tar");
   result.tar = bench::TimeProgram(
       {"/bin/tar", "-xf", (root / "files.tar").string(), "-C", (root / "tar").string()});
@@ -133,9 +136,9 @@ void PrintPeers(const Set& set, const Result& r) {
   std::printf("%s: setup %.3f s%s | ideal %.3f s (syncfs %.3f s) | tar -x %.3f s | cp -r %.3f s\n",
               set.name, r.copyingPage, r.complete ? "" : " (NOT complete)", r.ideal, r.idealSync,
               r.tar, r.cp);
-  std::printf("  ratio setup / ideal: %.2f (goal <= 1.5), setup / tar -x: %.2f, setup / cp -r: %.2f\n",
-              Ratio(r.copyingPage, r.ideal), Ratio(r.copyingPage, r.tar),
-              Ratio(r.copyingPage, r.cp));
+  std::printf(
+      "  ratio setup / ideal: %.2f (goal <= 1.5), setup / tar -x: %.2f, setup / cp -r: %.2f\n",
+      Ratio(r.copyingPage, r.ideal), Ratio(r.copyingPage, r.tar), Ratio(r.copyingPage, r.cp));
 }
 
 }  // namespace
@@ -150,12 +153,14 @@ int main() {
   const Set one10k{"10,000 x 1 KiB in one folder", 10000, 10000, 10000 * 1024};
   const Set spread10k{"10,000 x 1 KiB, 500 a folder", 10000, 500, 10000 * 1024};
 
-  std::printf("load average: %s", [] {
-    std::ifstream load("/proc/loadavg");
-    std::string line;
-    std::getline(load, line);
-    return line + "\n";
-  }().c_str());
+  std::printf("load average: %s",
+              [] {
+                std::ifstream load("/proc/loadavg");
+                std::string line;
+                std::getline(load, line);
+                return line + "\n";
+              }()
+                  .c_str());
   bool ok = true;
   const auto run = [&](const Set& set, const char* folder, bool withPeers) {
     const Result r = Measure(set, root / folder, withPeers);
@@ -176,7 +181,9 @@ int main() {
   const Result rMedium = run(medium, "medium", false);
   std::printf("peak memory of setup: %.1f MiB with 256 MiB, %.1f MiB with 64 MiB\n",
               rBig.maxRssKiB / 1024.0, rMedium.maxRssKiB / 1024.0);
-  if (ok) sfs::remove_all(root);
-  else std::fprintf(stderr, "a run was not complete; left for a look: %s\n", root.c_str());
+  if (ok)
+    sfs::remove_all(root);
+  else
+    std::fprintf(stderr, "a run was not complete; left for a look: %s\n", root.c_str());
   return ok ? 0 : 1;
 }

@@ -61,13 +61,15 @@ double RunRequiredSteps(const std::filesystem::path& folder) {
   std::vector<std::string> files;
   for (int f = 0; f < kFolders; ++f) {
     for (int i = 0; i < kFilesPerFolder; ++i)
-      files.push_back((folder / ("sub" + std::to_string(f)) / ("file" + std::to_string(i) + ".dat")).string());
+      files.push_back(
+          (folder / ("sub" + std::to_string(f)) / ("file" + std::to_string(i) + ".dat")).string());
   }
   const auto start = Clock::now();
-  struct statx sx{};
+  struct statx sx {};
   std::uint64_t total = 0;
   for (const std::string& file : files) {
-    if (::statx(AT_FDCWD, file.c_str(), AT_SYMLINK_NOFOLLOW, STATX_SIZE, &sx) == 0) total += sx.stx_size;
+    if (::statx(AT_FDCWD, file.c_str(), AT_SYMLINK_NOFOLLOW, STATX_SIZE, &sx) == 0)
+      total += sx.stx_size;
   }
   for (const std::string& file : files) {
     ::statx(AT_FDCWD, file.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &sx);
@@ -95,8 +97,8 @@ double RunRmRf(const std::filesystem::path& folder) {
 }  // namespace
 
 int main() {
-  const auto root = std::filesystem::temp_directory_path() /
-                    ("vevove-bench-" + std::to_string(::getpid()));
+  const auto root =
+      std::filesystem::temp_directory_path() / ("vevove-bench-" + std::to_string(::getpid()));
   setenv("LORVANE_MACHINE", (root / "machine").c_str(), 1);
   fs::Machine::ResetCurrent();
   const std::string winFolder = "C:\\Program Files\\Bench";
@@ -127,10 +129,11 @@ int main() {
   }
   std::filesystem::remove_all(root);
 
-  std::printf("files: %d, best of %d rounds\nremoval sequence: %.3f s%s\nrm -rf: %.3f s\n"
-              "its required steps alone (stat, stat, open, lock, unlink, close): %.3f s\n"
-              "ratio to rm -rf: %.2f (goal <= 1.5); to the required steps: %.2f\n",
-              kFolders * kFilesPerFolder, kRounds, removal, clean ? "" : " (NOT complete)", rmRf,
-              required, rmRf > 0 ? removal / rmRf : 0.0, required > 0 ? removal / required : 0.0);
+  std::printf(
+      "files: %d, best of %d rounds\nremoval sequence: %.3f s%s\nrm -rf: %.3f s\n"
+      "its required steps alone (stat, stat, open, lock, unlink, close): %.3f s\n"
+      "ratio to rm -rf: %.2f (goal <= 1.5); to the required steps: %.2f\n",
+      kFolders * kFilesPerFolder, kRounds, removal, clean ? "" : " (NOT complete)", rmRf, required,
+      rmRf > 0 ? removal / rmRf : 0.0, required > 0 ? removal / required : 0.0);
   return clean ? 0 : 1;
 }

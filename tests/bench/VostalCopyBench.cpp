@@ -30,7 +30,8 @@ void WriteFile(const sfs::path& path, std::uint64_t bytes) {
   std::ofstream out(path, std::ios::binary);
   for (std::uint64_t done = 0; done < bytes; done += block.size() * 8) {
     for (auto& word : block) word = random();
-    out.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size() * 8));
+    out.write(reinterpret_cast<const char*>(block.data()),
+              static_cast<std::streamsize>(block.size() * 8));
   }
 }
 
@@ -48,8 +49,9 @@ struct Copy {
 Copy RunVostal(const sfs::path& program, const sfs::path& machine, const sfs::path& work,
                const std::string& folder, const std::string& button, const std::string& done) {
   const bench::SetupRun run = bench::RunSetup(
-      program.string(), {"choose " + folder, "click " + button, "click 6", "wait 1", "click 1", "close"},
-      work, machine);
+      program.string(),
+      {"choose " + folder, "click " + button, "click 6", "wait 1", "click 1", "close"}, work,
+      machine);
   Copy copy;
   copy.maxRssKiB = run.maxRssKiB;
   const auto yes = run.seenAt.find("end \"System\" 6");
@@ -67,7 +69,8 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main() {
-  const sfs::path root = sfs::temp_directory_path() / ("vostal-copy-bench-" + std::to_string(::getpid()));
+  const sfs::path root =
+      sfs::temp_directory_path() / ("vostal-copy-bench-" + std::to_string(::getpid()));
   const sfs::path machine = root / "machine";
   const sfs::path app = machine / "drives" / "C" / "App";
   const sfs::path backups = machine / "drives" / "C" / "Backups";
@@ -83,14 +86,16 @@ int main() {
   WriteFile(backEnd, 1ull << 30);
   const std::string copy = (root / "cp-copy").string();
   auto cp = [&](bool synced) {
-    return bench::TimeProgram({"/bin/sh", "-c", synced ? "cp \"$0\" \"$1\" && sync \"$1\"" : "cp \"$0\" \"$1\"",
+    return bench::TimeProgram({"/bin/sh", "-c",
+                               synced ? "cp \"$0\" \"$1\" && sync \"$1\"" : "cp \"$0\" \"$1\"",
                                backEnd.string(), copy});
   };
   for (int round = 0; round < kRounds; ++round) {
     // A backup makes a new file, as cp to a name that is not there does.
     sfs::remove_all(backups);
     sfs::create_directories(backups);
-    const Copy made = RunVostal(program, machine, root / "work", "C:\\Backups", "Vostal_OK", "数据备份完毕!");
+    const Copy made =
+        RunVostal(program, machine, root / "work", "C:\\Backups", "Vostal_OK", "数据备份完毕!");
     sfs::path stamped;
     for (const auto& entry : sfs::directory_iterator(backups)) stamped = entry.path();
     ok = ok && made.seconds > 0 && SameBytes(stamped / "DB.WMX", backEnd);
@@ -100,8 +105,9 @@ int main() {
     sfs::remove(copy);
     cpNewSynced.push_back(cp(true));
     // A restore replaces a file of the same size, as cp over the copy just made does.
-    const Copy back = RunVostal(program, machine, root / "work",
-                                "C:\\Backups\\" + stamped.filename().string(), "plasterData_OK", "数据恢复完毕!");
+    const Copy back =
+        RunVostal(program, machine, root / "work", "C:\\Backups\\" + stamped.filename().string(),
+                  "plasterData_OK", "数据恢复完毕!");
     ok = ok && back.seconds > 0 && SameBytes(stamped / "DB.WMX", backEnd);
     restore.push_back(back.seconds);
     cpOver.push_back(cp(false));
@@ -111,21 +117,25 @@ int main() {
   sfs::remove_all(backups);
   sfs::create_directories(backups);
   WriteFile(backEnd, 64ull << 20);
-  const Copy small = RunVostal(program, machine, root / "work", "C:\\Backups", "Vostal_OK", "数据备份完毕!");
+  const Copy small =
+      RunVostal(program, machine, root / "work", "C:\\Backups", "Vostal_OK", "数据备份完毕!");
   ok = ok && small.seconds > 0;
-  if (ok) sfs::remove_all(root);
-  else std::fprintf(stderr, "left for a look: %s\n", root.c_str());
+  if (ok)
+    sfs::remove_all(root);
+  else
+    std::fprintf(stderr, "left for a look: %s\n", root.c_str());
 
-  std::printf("back-end file: 1 GiB of random bytes; medians of %d rounds, each Vostal, then cp\n", kRounds);
-  std::printf("backup: Vostal %.2f s, cp to a new file %.2f s, the same synced %.2f s\n", Median(backup),
-              Median(cpNew), Median(cpNewSynced));
-  std::printf("restore: Vostal %.2f s, cp over the file %.2f s, the same synced %.2f s\n", Median(restore),
-              Median(cpOver), Median(cpOverSynced));
+  std::printf("back-end file: 1 GiB of random bytes; medians of %d rounds, each Vostal, then cp\n",
+              kRounds);
+  std::printf("backup: Vostal %.2f s, cp to a new file %.2f s, the same synced %.2f s\n",
+              Median(backup), Median(cpNew), Median(cpNewSynced));
+  std::printf("restore: Vostal %.2f s, cp over the file %.2f s, the same synced %.2f s\n",
+              Median(restore), Median(cpOver), Median(cpOverSynced));
   std::printf("ratio Vostal / cp: backup %.2f, restore %.2f\n", Median(backup) / Median(cpNew),
               Median(restore) / Median(cpOver));
-  std::printf("ratio Vostal / synced cp: backup %.2f, restore %.2f\n", Median(backup) / Median(cpNewSynced),
-              Median(restore) / Median(cpOverSynced));
-  std::printf("peak memory of Vostal: %.1f MiB with 1 GiB, %.1f MiB with 64 MiB\n", peakBig / 1024.0,
-              small.maxRssKiB / 1024.0);
+  std::printf("ratio Vostal / synced cp: backup %.2f, restore %.2f\n",
+              Median(backup) / Median(cpNewSynced), Median(restore) / Median(cpOverSynced));
+  std::printf("peak memory of Vostal: %.1f MiB with 1 GiB, %.1f MiB with 64 MiB\n",
+              peakBig / 1024.0, small.maxRssKiB / 1024.0);
   return ok ? 0 : 1;
 }

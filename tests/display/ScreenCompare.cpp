@@ -13,10 +13,9 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
-
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -76,7 +75,8 @@ const Placed* FindOnScreen(const Placed& window, const std::vector<Placed>& scre
 }
 
 bool Differs(QRgb a, QRgb b) {
-  return std::abs(qRed(a) - qRed(b)) > kChannelTolerance || std::abs(qGreen(a) - qGreen(b)) > kChannelTolerance ||
+  return std::abs(qRed(a) - qRed(b)) > kChannelTolerance ||
+         std::abs(qGreen(a) - qGreen(b)) > kChannelTolerance ||
          std::abs(qBlue(a) - qBlue(b)) > kChannelTolerance;
 }
 
@@ -84,7 +84,8 @@ bool Differs(QRgb a, QRgb b) {
 
 int main(int argc, char** argv) {
   if (argc < 4 || argc > 6) {
-    std::fprintf(stderr, "usage: screen_compare SHOT.png SCREEN.png WINDOWS.txt [SHARE [CUT.png]]\n");
+    std::fprintf(stderr,
+                 "usage: screen_compare SHOT.png SCREEN.png WINDOWS.txt [SHARE [CUT.png]]\n");
     return 2;
   }
   const double share = argc > 4 ? std::atof(argv[4]) : kDifferingShare;
@@ -114,7 +115,8 @@ int main(int argc, char** argv) {
     const Placed& window = windows[i];
     const QByteArray name = window.caption.toUtf8();
     if (!found[i]) {
-      std::printf("%s (%dx%d): not on the screen\n", name.constData(), window.rect.width(), window.rect.height());
+      std::printf("%s (%dx%d): not on the screen\n", name.constData(), window.rect.width(),
+                  window.rect.height());
       good = false;
       continue;
     }
@@ -129,7 +131,8 @@ int main(int argc, char** argv) {
                                    [&](const QRect& live) { return live.contains(x, y); });
         // The windows above this one in the shot are the ones it owns.
         for (std::size_t j = i + 1; j < windows.size() && !covered; ++j)
-          covered = windows[j].rect.contains(inShot) || (found[j] && found[j]->rect.contains(inScreen));
+          covered =
+              windows[j].rect.contains(inShot) || (found[j] && found[j]->rect.contains(inScreen));
         if (covered) continue;
         ++compared;
         if (Differs(shot.pixel(inShot), screen.pixel(inScreen))) ++differing;
@@ -138,8 +141,8 @@ int main(int argc, char** argv) {
     const long area = static_cast<long>(window.rect.width()) * window.rect.height();
     const bool enough = compared >= kComparedShare * static_cast<double>(area);
     const bool close = differing <= share * static_cast<double>(compared);
-    std::printf("%s (%dx%d at %d,%d): %ld of %ld pixels compared differ\n", name.constData(), real.width(),
-                real.height(), real.x(), real.y(), differing, compared);
+    std::printf("%s (%dx%d at %d,%d): %ld of %ld pixels compared differ\n", name.constData(),
+                real.width(), real.height(), real.x(), real.y(), differing, compared);
     good = good && enough && close;
   }
   if (good && argc > 5) {

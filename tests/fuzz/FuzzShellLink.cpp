@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!written) return 0;  // a string over the limits the writer keeps
   auto again = DecodeShellLink(*written);
   if (!again || again->showCommand != link->showCommand || again->fileSize != link->fileSize ||
-      again->iconIndex != link->iconIndex || again->location.has_value() != link->location.has_value() ||
+      again->iconIndex != link->iconIndex ||
+      again->location.has_value() != link->location.has_value() ||
       again->workingDir.has_value() != link->workingDir.has_value())
     std::abort();
   if (link->location && again->location->localPath != link->location->localPath) std::abort();

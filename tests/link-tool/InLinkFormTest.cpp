@@ -1,8 +1,8 @@
 // The window In_Link as it is made: every control at its twips place (15 twips a pixel on the
 // offscreen screen), its texts and colours.
-#include <QWidget>
-
 #include <gtest/gtest.h>
+
+#include <QWidget>
 
 #include "link-tool/InLinkForm.h"
 #include "platform/text/Gbk.h"
@@ -42,7 +42,8 @@ TEST_F(InLinkFormTest, ControlsAtTheirTwipsWithTheirColours) {
   const QPalette path = form.Named("Back_Path").Widget()->palette();
   EXPECT_EQ(path.color(QPalette::Base), QColor(255, 255, 225));
   EXPECT_EQ(path.color(QPalette::Text), QColor(0, 64, 64));
-  EXPECT_EQ(form.Named("Label1").Widget()->palette().color(QPalette::Window), QColor(255, 255, 255));
+  EXPECT_EQ(form.Named("Label1").Widget()->palette().color(QPalette::Window),
+            QColor(255, 255, 255));
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ TEST(IniTextTest, ValuesAsTheProfileReaderFindsThem) {
       {"[Database\nPassword=1\n", std::nullopt},
       {"", std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(IniValue(c.text, "Database", "Password"), c.value) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(IniValue(c.text, "Database", "Password"), c.value) << c.text;
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ void LinkFixture::MakeApp(const test::FrontEndTables& tables) {
   for (const char* back : {kFirst, kSecond}) {
     const std::string table = tables.linked.empty() ? "stock" : tables.linked.front();
     test::MakeBackEnd(back, kPassword, table, {{"1", back}});
-    db::Database db = db::DBEngine::OpenDatabase(Sys(back), false, false,
-                                                 std::string(";PWD=") + kPassword);
+    db::Database db =
+        db::DBEngine::OpenDatabase(Sys(back), false, false, std::string(";PWD=") + kPassword);
     for (std::size_t i = 1; i < tables.linked.size(); ++i)
       db.Execute(Sys("CREATE TABLE \"" + tables.linked[i] + "\"(code TEXT, item TEXT)"));
   }
@@ -36,7 +36,8 @@ std::vector<std::string> LinkFixture::Connects(const std::vector<std::string>& n
   db::Database front = db::DBEngine::OpenDatabase(Sys(std::string(kApp) + "\\Lorvane.mde"), false,
                                                   false, std::string(";PWD=") + kPassword);
   std::vector<std::string> connects;
-  for (const std::string& name : names) connects.push_back(GbkToUtf8(front.TableDefs()[Sys(name)].Connect()));
+  for (const std::string& name : names)
+    connects.push_back(GbkToUtf8(front.TableDefs()[Sys(name)].Connect()));
   return connects;
 }
 

@@ -32,17 +32,19 @@ class LinkProcedureTest : public LinkFixture {
 };
 
 TEST_F(LinkProcedureTest, RelinksEveryListedTableAndRecordsThePath) {
-  MakeApp({.listed = {"stock", "货品"}, .linked = {"stock", "货品"},
+  MakeApp({.listed = {"stock", "货品"},
+           .linked = {"stock", "货品"},
            .settingsRows = {"old", "old", "old"}});
   EXPECT_EQ(Run(kSecond, ui::MB_ICONINFORMATION), "成功连接服务器数据库!");
-  EXPECT_EQ(Connects({"stock", "货品"}), (std::vector<std::string>{SecondConnect(), SecondConnect()}));
+  EXPECT_EQ(Connects({"stock", "货品"}),
+            (std::vector<std::string>{SecondConnect(), SecondConnect()}));
   EXPECT_EQ(SettingsRows(), (std::vector<std::string>(3, kSecond)));
   EXPECT_EQ(test::TestMachine::ReadHostFile(NetHost()), Gbk(kSecond) + "\r\n");
   // As an independent reader of the file sees it.
-  const test::ProgramResult peer = test::SqlcipherCli(
-      tm_.Host(std::string(kApp) + "\\Lorvane.mde"), kPassword,
-      "SELECT connect FROM lorvane_linked_tables ORDER BY name;"
-      " SELECT DISTINCT Cur_BackDataBase_Path FROM Tem_Workplace_set;");
+  const test::ProgramResult peer =
+      test::SqlcipherCli(tm_.Host(std::string(kApp) + "\\Lorvane.mde"), kPassword,
+                         "SELECT connect FROM lorvane_linked_tables ORDER BY name;"
+                         " SELECT DISTINCT Cur_BackDataBase_Path FROM Tem_Workplace_set;");
   EXPECT_EQ(peer.out, SecondConnect() + "\n" + SecondConnect() + "\n" + kSecond + "\n") << peer.err;
 
   // A second run leaves only its own path.
@@ -52,8 +54,10 @@ TEST_F(LinkProcedureTest, RelinksEveryListedTableAndRecordsThePath) {
 }
 
 TEST_F(LinkProcedureTest, RejectedLocalTablesStopTheNetFileAndTheUpdate) {
-  MakeApp({.listed = {"stock", "本地一", "more", "本地二"}, .linked = {"stock", "more"},
-           .local = {"本地一", "本地二"}, .settingsRows = {"old"}});
+  MakeApp({.listed = {"stock", "本地一", "more", "本地二"},
+           .linked = {"stock", "more"},
+           .local = {"本地一", "本地二"},
+           .settingsRows = {"old"}});
   EXPECT_EQ(Run(kSecond, ui::MB_ICONSTOP),
             "连接服务器数据库失败!\n原因:\n本地一|\n本地二|不是链接表.");
   EXPECT_EQ(Connects({"stock", "more", "本地一"}),
@@ -100,21 +104,24 @@ TEST_F(LinkProcedureTest, EngineFailuresStopWithAMessageNamingWhatFailed) {
   MakeApp({.listed = {"stock", "more"}, .linked = {"stock", "more"}, .settingsRows = {"old"}});
   // The second back end lacks the table "more" now: stock is re-linked, more is not.
   {
-    db::Database second = db::DBEngine::OpenDatabase(Sys(kSecond), false, false,
-                                                      std::string(";PWD=") + kPassword);
+    db::Database second =
+        db::DBEngine::OpenDatabase(Sys(kSecond), false, false, std::string(";PWD=") + kPassword);
     second.Execute("DROP TABLE more");
   }
   std::string text = Run(kSecond, ui::MB_ICONSTOP);
   EXPECT_EQ(text.rfind("连接服务器数据库失败!\n无法刷新表 more 的链接: ", 0), 0u) << text;
   EXPECT_NE(text.find(kSecond), std::string::npos) << text;
-  EXPECT_EQ(Connects({"stock", "more"}), (std::vector<std::string>{SecondConnect(), FirstConnect()}));
+  EXPECT_EQ(Connects({"stock", "more"}),
+            (std::vector<std::string>{SecondConnect(), FirstConnect()}));
   EXPECT_FALSE(std::filesystem::exists(NetHost()));
   EXPECT_EQ(SettingsRows(), std::vector<std::string>{"old"});
 
   // A back end keyed with another password.
   test::MakeBackEnd("C:\\other.WMX", "another9", "stock", {});
   text = Run("C:\\other.WMX", ui::MB_ICONSTOP);
-  EXPECT_NE(text.find("无法刷新表 stock 的链接: 无法打开数据库文件 'C:\\other.WMX'"), std::string::npos) << text;
+  EXPECT_NE(text.find("无法刷新表 stock 的链接: 无法打开数据库文件 'C:\\other.WMX'"),
+            std::string::npos)
+      << text;
   EXPECT_EQ(text.find("another9"), std::string::npos) << text;
 
   // A back end that does not exist.
@@ -131,21 +138,22 @@ TEST_F(LinkProcedureTest, FrontEndProblemsNameTheFileOrTable) {
     const char* named;
   } cases[] = {
       {"no front end",
-       [](LinkProcedureTest& t) { std::filesystem::remove(t.tm_.Host(std::string(kApp) + "\\Lorvane.mde")); },
-       "Lorvane.mde"},
-      {"another password", [](LinkProcedureTest& t) { t.WriteIni("[Database]\nPassword=wrong123\n"); },
-       "Lorvane.mde"},
-      {"no table list",
        [](LinkProcedureTest& t) {
-         t.FrontExecute("DROP TABLE ALL_Link_Table");
+         std::filesystem::remove(t.tm_.Host(std::string(kApp) + "\\Lorvane.mde"));
        },
+       "Lorvane.mde"},
+      {"another password",
+       [](LinkProcedureTest& t) { t.WriteIni("[Database]\nPassword=wrong123\n"); }, "Lorvane.mde"},
+      {"no table list", [](LinkProcedureTest& t) { t.FrontExecute("DROP TABLE ALL_Link_Table"); },
        "ALL_Link_Table"},
-      {"empty table list", [](LinkProcedureTest& t) { t.FrontExecute("DELETE FROM ALL_Link_Table"); },
+      {"empty table list",
+       [](LinkProcedureTest& t) { t.FrontExecute("DELETE FROM ALL_Link_Table"); },
        "ALL_Link_Table"},
       {"a name without definition",
        [](LinkProcedureTest& t) { t.FrontExecute("INSERT INTO ALL_Link_Table VALUES ('ghost')"); },
        "ghost"},
-      {"no settings table", [](LinkProcedureTest& t) { t.FrontExecute("DROP TABLE Tem_Workplace_set"); },
+      {"no settings table",
+       [](LinkProcedureTest& t) { t.FrontExecute("DROP TABLE Tem_Workplace_set"); },
        "Tem_Workplace_set"},
   };
   for (const Case& c : cases) {

@@ -15,7 +15,8 @@ class QuarnelRunTest : public LinkFixture {
   // its outputs.
   test::AutomatedRun Run(const std::vector<std::string>& script) {
     const std::filesystem::path exe = tm_.Host(std::string(kApp) + "\\Quarnel.exe");
-    if (!std::filesystem::exists(exe)) test::TestMachine::CopyHostFile(test::BinPath("Quarnel"), exe);
+    if (!std::filesystem::exists(exe))
+      test::TestMachine::CopyHostFile(test::BinPath("Quarnel"), exe);
     std::filesystem::permissions(exe, std::filesystem::perms::owner_all);
     test::AutomatedRun run = test::RunAutomated(tm_.Root(), exe.string(), script);
     std::string everything = run.result.out + run.result.err;
@@ -30,8 +31,8 @@ class QuarnelRunTest : public LinkFixture {
 
 TEST_F(QuarnelRunTest, BrowseAndLinkThroughTheWindow) {
   MakeApp({.listed = {"stock"}, .linked = {"stock"}, .settingsRows = {"old"}});
-  const test::AutomatedRun run = Run({"click Com_back", std::string("choose ") + kSecond,
-                                      "click Command1", "click 1", "close"});
+  const test::AutomatedRun run = Run(
+      {"click Com_back", std::string("choose ") + kSecond, "click Command1", "click 1", "close"});
   EXPECT_EQ(run.result.exitCode, 0) << run.result.err;
   EXPECT_EQ(run.log, (std::vector<std::string>{
                          "show \"选择账套(服务器数据库文件)\"", "show \"打开\"", "end \"打开\" 1",
@@ -54,21 +55,25 @@ TEST_F(QuarnelRunTest, ACancelledDialogEmptiesTheBox) {
 }
 
 TEST_F(QuarnelRunTest, FailuresShowTheirMessageTitledSystem) {
-  MakeApp({.listed = {"stock", "local"}, .linked = {"stock"}, .local = {"local"},
+  MakeApp({.listed = {"stock", "local"},
+           .linked = {"stock"},
+           .local = {"local"},
            .settingsRows = {"old"}});
   test::AutomatedRun run = Run({"click Command1", "click 1", "close"});
   EXPECT_EQ(run.log.at(1), Message("请选择服务器数据库!"));
 
-  run = Run({"click Com_back", std::string("choose ") + kSecond, "click Command1", "click 1", "close"});
+  run = Run(
+      {"click Com_back", std::string("choose ") + kSecond, "click Command1", "click 1", "close"});
   EXPECT_EQ(run.log.at(3), Message("连接服务器数据库失败!\n原因:\nlocal|不是链接表."));
   EXPECT_FALSE(std::filesystem::exists(NetHost()));
 
   // No password setting: the message names the file; nothing changes.
   std::filesystem::remove(tm_.Host(std::string(kApp) + "\\Quarnel.ini"));
-  run = Run({"click Com_back", std::string("choose ") + kFirst, "click Command1", "click 1", "close"});
+  run = Run(
+      {"click Com_back", std::string("choose ") + kFirst, "click Command1", "click 1", "close"});
   EXPECT_EQ(run.log.at(3), Message(std::string("无法读取设置文件 '") + kApp + "\\Quarnel.ini'."));
-  EXPECT_EQ(Connects({"stock"}), std::vector<std::string>{std::string(";DATABASE=") + kSecond +
-                                                           ";PWD=" + kPassword});
+  EXPECT_EQ(Connects({"stock"}),
+            std::vector<std::string>{std::string(";DATABASE=") + kSecond + ";PWD=" + kPassword});
   EXPECT_EQ(SettingsRows(), std::vector<std::string>{"old"});
 }
 

@@ -27,12 +27,11 @@ AutomatedRun RunAutomated(const std::filesystem::path& dir, const std::string& p
   std::filesystem::remove(AutomatedUiLog(dir));
   std::filesystem::create_directories(dir / "xdg");
   std::filesystem::permissions(dir / "xdg", std::filesystem::perms::owner_all);
-  std::map<std::string, std::string> all = {
-      {"LORVANE_UI_SCRIPT", (dir / "script.txt").string()},
-      {"LORVANE_UI_LOG", AutomatedUiLog(dir).string()},
-      {"QT_QPA_PLATFORM", Platform()},
-      {"QT_LOGGING_RULES", "default.warning=false"},
-      {"XDG_RUNTIME_DIR", (dir / "xdg").string()}};
+  std::map<std::string, std::string> all = {{"LORVANE_UI_SCRIPT", (dir / "script.txt").string()},
+                                            {"LORVANE_UI_LOG", AutomatedUiLog(dir).string()},
+                                            {"QT_QPA_PLATFORM", Platform()},
+                                            {"QT_LOGGING_RULES", "default.warning=false"},
+                                            {"XDG_RUNTIME_DIR", (dir / "xdg").string()}};
   all.insert(env.begin(), env.end());
   AutomatedRun run;
   run.result = RunProgram(program, args, all);

@@ -100,8 +100,9 @@ std::string FeatureRegistryExport() {
                 {R"(@="\"Z:\\bin\\sh\" \"%1\"")"}) +
          fileType("lvd") + fileType("txt") + RegKey("HKEY_CURRENT_USER\\Software") +
          RegKey("HKEY_CURRENT_USER\\Software\\Lorvane") +
-         RegKey("HKEY_CURRENT_USER\\Software\\Lorvane\\库存",
-                {R"("Company"="Lorvane 软件")", R"("Install_Path"="C:\\Program Files\\Lorvane\\")"});
+         RegKey(
+             "HKEY_CURRENT_USER\\Software\\Lorvane\\库存",
+             {R"("Company"="Lorvane 软件")", R"("Install_Path"="C:\\Program Files\\Lorvane\\")"});
 }
 
 std::vector<FeatureLink> FeatureLoggedLinks() {
@@ -147,13 +148,22 @@ void ExpectLink(TestMachine& machine, const FeatureLink& link, bool plain) {
 }
 
 std::string FeatureInstallLog() {
-  std::vector<std::string> lines = {
-      "[FILELIST]", App("Lorvane.exe"), App("readme.txt"), App("notes.txt"),
-      "C:\\WINDOWS\\Lorvane\\lorvane.ini", "C:\\WINDOWS\\system32\\lorvhelp.dll",
-      App("tools\\my.app.exe"), "",
-      "[TYPELIST]", "txt", "lvd", "",
-      "[RIGHTCLICK]", "FILE\\用 Lorvane 打开", "",  // the folder entry's program is missing
-      "[SHORTCUTLIST]"};
+  std::vector<std::string> lines = {"[FILELIST]",
+                                    App("Lorvane.exe"),
+                                    App("readme.txt"),
+                                    App("notes.txt"),
+                                    "C:\\WINDOWS\\Lorvane\\lorvane.ini",
+                                    "C:\\WINDOWS\\system32\\lorvhelp.dll",
+                                    App("tools\\my.app.exe"),
+                                    "",
+                                    "[TYPELIST]",
+                                    "txt",
+                                    "lvd",
+                                    "",
+                                    "[RIGHTCLICK]",
+                                    "FILE\\用 Lorvane 打开",
+                                    "",  // the folder entry's program is missing
+                                    "[SHORTCUTLIST]"};
   for (const FeatureLink& link : FeatureLoggedLinks()) lines.push_back(link.path);
   std::string text;
   for (const std::string& line : lines) text += line + "\r\r\n";

@@ -29,9 +29,9 @@ class DataRandom {
 
 inline void AppendText(std::vector<std::uint8_t>& out, std::size_t size, DataRandom& random) {
   static constexpr std::array<std::string_view, 24> kWords = {
-      "the", "stock", "item", "warehouse", "of", "and", "order", "quantity", "price", "supplier",
-      "customer", "to", "in", "invoice", "total", "date", "a", "is", "for", "returned", "record",
-      "shelf", "unit", "Lorvane"};
+      "the",   "stock",    "item",     "warehouse", "of",     "and",     "order", "quantity",
+      "price", "supplier", "customer", "to",        "in",     "invoice", "total", "date",
+      "a",     "is",       "for",      "returned",  "record", "shelf",   "unit",  "Lorvane"};
   static constexpr std::string_view kPunctuation = "  ,.  \r\n";
   const std::size_t end = out.size() + size;
   while (out.size() < end) {
@@ -69,20 +69,25 @@ inline void AppendRuns(std::vector<std::uint8_t>& out, std::size_t size, DataRan
 }
 
 inline void AppendRandom(std::vector<std::uint8_t>& out, std::size_t size, DataRandom& random) {
-  for (std::size_t i = 0; i < size; ++i) out.push_back(static_cast<std::uint8_t>(random.Next() >> 56));
+  for (std::size_t i = 0; i < size; ++i)
+    out.push_back(static_cast<std::uint8_t>(random.Next() >> 56));
 }
 
 inline void AppendData(std::vector<std::uint8_t>& out, DataKind kind, std::size_t size,
                        DataRandom& random) {
   switch (kind) {
-    case DataKind::Text: return AppendText(out, size, random);
-    case DataKind::Binary: return AppendBinary(out, size, random);
-    case DataKind::Runs: return AppendRuns(out, size, random);
-    case DataKind::Random: return AppendRandom(out, size, random);
+    case DataKind::Text:
+      return AppendText(out, size, random);
+    case DataKind::Binary:
+      return AppendBinary(out, size, random);
+    case DataKind::Runs:
+      return AppendRuns(out, size, random);
+    case DataKind::Random:
+      return AppendRandom(out, size, random);
     case DataKind::Mixed: {
       constexpr std::size_t kBlock = 64 * 1024;
-      constexpr std::array<DataKind, 4> kCycle = {DataKind::Text, DataKind::Binary,
-                                                 DataKind::Runs, DataKind::Random};
+      constexpr std::array<DataKind, 4> kCycle = {DataKind::Text, DataKind::Binary, DataKind::Runs,
+                                                  DataKind::Random};
       for (std::size_t done = 0, i = 0; done < size; done += kBlock, ++i)
         AppendData(out, kCycle[i % 4], std::min(kBlock, size - done), random);
       return;

@@ -13,7 +13,9 @@ extern char** environ;
 
 namespace lorvane::test {
 
-std::string BinPath(const std::string& program) { return std::string(LORVANE_BIN_DIR) + "/" + program; }
+std::string BinPath(const std::string& program) {
+  return std::string(LORVANE_BIN_DIR) + "/" + program;
+}
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::map<std::string, std::string>& env,

@@ -42,8 +42,8 @@ void MakeFrontEnd(const std::string& winPath, const std::string& password,
   for (const std::string& name : tables.local)
     front.Execute(Sys("CREATE TABLE \"" + name + "\"(x TEXT)"));
   for (const std::string& name : tables.linked)
-    front.TableDefs().Append(
-        front.CreateTableDef(Sys(name), Sys(name), Sys(";DATABASE=" + backEnd + ";PWD=" + password)));
+    front.TableDefs().Append(front.CreateTableDef(
+        Sys(name), Sys(name), Sys(";DATABASE=" + backEnd + ";PWD=" + password)));
   front.Close();
 }
 

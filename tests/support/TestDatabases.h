@@ -13,10 +13,10 @@ void MakeBackEnd(const std::string& winPath, const std::string& password, const 
                  const std::vector<std::pair<std::string, std::string>>& rows);
 
 struct FrontEndTables {
-  std::vector<std::string> listed = {};           // rows of ALL_Link_Table, in order
-  std::vector<std::string> linked = {};           // linked to the back end's table of the same name
-  std::vector<std::string> local = {};            // local tables (one column)
-  std::vector<std::string> settingsRows = {};     // Cur_BackDataBase_Path of Tem_Workplace_set rows
+  std::vector<std::string> listed = {};        // rows of ALL_Link_Table, in order
+  std::vector<std::string> linked = {};        // linked to the back end's table of the same name
+  std::vector<std::string> local = {};         // local tables (one column)
+  std::vector<std::string> settingsRows = {};  // Cur_BackDataBase_Path of Tem_Workplace_set rows
 };
 
 // A front end at winPath keyed with password whose linked tables point at backEnd (which must

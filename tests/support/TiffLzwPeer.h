@@ -116,8 +116,8 @@ inline std::vector<std::uint8_t> ReadRawStrip(TiffMemoryFile& file) {
   TIFF* tif = file.Open("r");
   if (!tif) return {};
   std::vector<std::uint8_t> raw(static_cast<std::size_t>(TIFFRawStripSize(tif, 0)));
-  raw.resize(static_cast<std::size_t>(
-      std::max<tmsize_t>(0, TIFFReadRawStrip(tif, 0, raw.data(), static_cast<tmsize_t>(raw.size())))));
+  raw.resize(static_cast<std::size_t>(std::max<tmsize_t>(
+      0, TIFFReadRawStrip(tif, 0, raw.data(), static_cast<tmsize_t>(raw.size())))));
   TIFFClose(tif);
   return raw;
 }

@@ -13,6 +13,7 @@ bool IsLinkPath(std::string_view winPath);
 
 // The link's target (GBK Windows path): its local path, else its relative path taken from the
 // link's folder; nothing when the link names neither.
-std::optional<std::string> LinkTarget(const shell::ShellLinkData& link, std::string_view lnkWinPath);
+std::optional<std::string> LinkTarget(const shell::ShellLinkData& link,
+                                      std::string_view lnkWinPath);
 
 }  // namespace lorvane::machine_tool

@@ -42,11 +42,16 @@ std::string Hex(std::uint32_t value) {
 
 std::string StopText(setup::LzwStop stop) {
   switch (stop) {
-    case setup::LzwStop::EndCode: return "end code";
-    case setup::LzwStop::InputEnded: return "data ends without an end code";
-    case setup::LzwStop::BadCode: return "invalid code";
-    case setup::LzwStop::DictionaryFull: return "dictionary overflow";
-    case setup::LzwStop::WriteFailed: return "cannot write the output";
+    case setup::LzwStop::EndCode:
+      return "end code";
+    case setup::LzwStop::InputEnded:
+      return "data ends without an end code";
+    case setup::LzwStop::BadCode:
+      return "invalid code";
+    case setup::LzwStop::DictionaryFull:
+      return "dictionary overflow";
+    case setup::LzwStop::WriteFailed:
+      return "cannot write the output";
   }
   return "unknown fault";
 }
@@ -69,16 +74,15 @@ EntryReadResult DecodeStream(PackageFile& package, const setup::FileEntry& entry
     sum.Add(bytes);
     return sink(bytes);
   };
-  const bool exact =
-      member->dataLength == 0 || decoder.Decode(member->dataLength, read, checked);
+  const bool exact = member->dataLength == 0 || decoder.Decode(member->dataLength, read, checked);
   if (decoder.StopReason() != setup::LzwStop::EndCode)
     throw PackageFault("compressed data does not decode: " + StopText(decoder.StopReason()));
   if (!exact) throw PackageFault("end code before the member's data length is used up");
   if (member->check && sum.Value() != *member->check) {
     throw PackageFault("decoded bytes do not match the member's check (length " +
                        std::to_string(sum.Value().length) + ", expected " +
-                       std::to_string(member->check->length) + "; CRC-32 " +
-                       Hex(sum.Value().crc) + ", expected " + Hex(member->check->crc) + ")");
+                       std::to_string(member->check->length) + "; CRC-32 " + Hex(sum.Value().crc) +
+                       ", expected " + Hex(member->check->crc) + ")");
   }
   return {decoder.OutputCount(), dataStart + static_cast<std::int64_t>(member->dataLength)};
 }

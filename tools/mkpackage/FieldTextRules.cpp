@@ -23,7 +23,8 @@ std::string ToFieldText(std::string_view utf8, std::size_t capacity, const std::
   for (const char c : *gbk) {
     const auto b = static_cast<unsigned char>(c);
     if (b == 0x00 || b == 0x07 || b == 0x08)
-      throw ManifestError(field, "text holds the byte " + HexByte(b) + ", which a field cannot hold");
+      throw ManifestError(field,
+                          "text holds the byte " + HexByte(b) + ", which a field cannot hold");
   }
   const std::size_t limit = std::min(capacity, FieldText::kMaxFieldLength);
   if (gbk->size() > limit) {

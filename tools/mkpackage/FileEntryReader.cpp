@@ -24,8 +24,7 @@ void SetText(ManifestTable& table, std::string_view key, FixedText<N>& slot) {
   if (auto text = table.Text(key, FixedText<N>::kCapacity)) slot = *text;
 }
 
-std::int32_t Choose(ManifestTable& table, std::string_view key,
-                    std::span<const ScriptWord> words) {
+std::int32_t Choose(ManifestTable& table, std::string_view key, std::span<const ScriptWord> words) {
   const auto word = table.HostText(key);
   if (!word) return words.front().second;
   std::string allowed;
@@ -72,8 +71,8 @@ LocalTime ExplicitTime(const toml::node& node, const std::string& field) {
   if (!value) throw ManifestError(field, "expected a local date-time or \"source\"");
   const toml::date_time& t = value->get();
   if (t.offset) throw ManifestError(field, "times are local: give no time zone offset");
-  const LocalTime time{t.date.year,     t.date.month,     t.date.day,
-                       t.time.hour,     t.time.minute,    t.time.second};
+  const LocalTime time{t.date.year, t.date.month,  t.date.day,
+                       t.time.hour, t.time.minute, t.time.second};
   if (const std::string fault = CheckLocalTime(time); !fault.empty())
     throw ManifestError(field, fault);
   return time;

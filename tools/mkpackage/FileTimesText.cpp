@@ -23,8 +23,7 @@ std::string CheckLocalTime(const LocalTime& t) {
   if (t.year < 1601 || t.year > 9999) return "year must be 1601 to 9999";
   if (t.month < 1 || t.month > 12) return "month must be 1 to 12";
   if (t.day < 1 || t.day > DaysInMonth(t.year, t.month)) return "day is not in that month";
-  if (t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 ||
-      t.second > 59)
+  if (t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59)
     return "time of day is out of range";
   return {};
 }

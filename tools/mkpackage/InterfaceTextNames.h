@@ -7,13 +7,15 @@
 namespace lorvane::mkpackage {
 
 inline constexpr std::array<std::string_view, 18> kInterfaceTextNames{
-    "languageFlag",  "backText",      "nextText",      "cancelText",    "installText",
-    "finishText",    "removeText",    "removeRestText", "",             "continueText",
-    "quitText",      "overwriteText", "keepText",      "cancelPrompt1", "cancelPrompt2",
-    "cancelPrompt3", "browsePrompt",  "uninstallHint"};
+    "languageFlag",  "backText",       "nextText",
+    "cancelText",    "installText",    "finishText",
+    "removeText",    "removeRestText", "",
+    "continueText",  "quitText",       "overwriteText",
+    "keepText",      "cancelPrompt1",  "cancelPrompt2",
+    "cancelPrompt3", "browsePrompt",   "uninstallHint"};
 
 // Names of the five wizard pages in order.
 inline constexpr std::array<std::string_view, 5> kPageNames{"welcome", "agreement", "destination",
-                                                           "copying", "finish"};
+                                                            "copying", "finish"};
 
 }  // namespace lorvane::mkpackage

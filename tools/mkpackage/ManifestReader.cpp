@@ -70,8 +70,8 @@ void ReadAgreement(ManifestTable& page, const std::filesystem::path& base, Setup
     throw ManifestError(page.FieldName("agreementFile"), "give agreementText or agreementFile");
   if (!text && !file) return;
   const std::string field = text ? page.FieldName("agreementText") : file->field;
-  s.agreementText = ToFieldText(WithCrLf(text ? *text : ReadAgreementFile(*file)),
-                                kUnboundedField, field);
+  s.agreementText =
+      ToFieldText(WithCrLf(text ? *text : ReadAgreementFile(*file)), kUnboundedField, field);
 }
 
 void ReadPages(ManifestTable& root, const std::filesystem::path& base, SetupSettings& s) {
@@ -94,8 +94,7 @@ void ReadFileTypes(ManifestTable& product, SetupSettings& s) {
   const toml::array* types = product.Array("fileTypes");
   if (!types) return;
   const std::string field = product.FieldName("fileTypes");
-  if (types->size() > s.fileTypes.size())
-    throw ManifestError(field, "at most 2 file types");
+  if (types->size() > s.fileTypes.size()) throw ManifestError(field, "at most 2 file types");
   for (std::size_t i = 0; i < types->size(); ++i) {
     const std::string item = field + "[" + std::to_string(i) + "]";
     const toml::node& node = *types->get(i);
@@ -145,8 +144,7 @@ void ReadSystem(ManifestTable& root, SetupSettings& s) {
   if (!system) return;
   if (const toml::array* texts = system->Array("uninstallerTexts")) {
     const std::string field = system->FieldName("uninstallerTexts");
-    if (texts->size() > s.uninstallerTexts.size())
-      throw ManifestError(field, "at most 4 texts");
+    if (texts->size() > s.uninstallerTexts.size()) throw ManifestError(field, "at most 4 texts");
     for (std::size_t i = 0; i < texts->size(); ++i) {
       s.uninstallerTexts[i] =
           TextOf(*texts->get(i), kUnboundedField, field + "[" + std::to_string(i) + "]");
@@ -204,9 +202,9 @@ toml::table ParseToml(const std::filesystem::path& manifestPath) {
     return toml::parse(in, manifestPath.string());
   } catch (const toml::parse_error& error) {
     const auto& where = error.source().begin;
-    throw ManifestError("line " + std::to_string(where.line) + ", column " +
-                            std::to_string(where.column),
-                        std::string(error.description()));
+    throw ManifestError(
+        "line " + std::to_string(where.line) + ", column " + std::to_string(where.column),
+        std::string(error.description()));
   }
 }
 

@@ -2,14 +2,14 @@
 // One table of the manifest, read key by key. Every key that is asked for counts as known;
 // RejectUnknownKeys then refuses the rest, so a misspelt key is an error, not a silent default.
 // Errors name the field by its full manifest path ("product.productName", "files[3].name").
+#include <toml++/toml.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
-
-#include <toml++/toml.h>
 
 namespace lorvane::mkpackage {
 

@@ -30,8 +30,7 @@ void LocateTrailer(PackageFile& package, PackageScript& script) {
   script.trailerOffset = start + static_cast<std::int64_t>(bytes.rfind('&'));
   if (!script.block.InsideFile()) {
     throw PackageFault("script block (" + Range(values->seek, values->length) +
-                       ") lies outside the file of " + std::to_string(package.Size()) +
-                       " bytes");
+                       ") lies outside the file of " + std::to_string(package.Size()) + " bytes");
   }
 }
 
@@ -50,9 +49,9 @@ void CheckFileRanges(const PackageScript& script) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const setup::FileEntry& e = entries[i];
     if (!ContainsRange(script.block.fileSize, e.packageOffset, e.storedLength)) {
-      throw PackageFault("fileList[" + std::to_string(i) + "] (" +
-                         text::GbkToUtf8(e.name.View()) + "): stored range (" +
-                         Range(e.packageOffset, e.storedLength) + ") lies outside the file");
+      throw PackageFault("fileList[" + std::to_string(i) + "] (" + text::GbkToUtf8(e.name.View()) +
+                         "): stored range (" + Range(e.packageOffset, e.storedLength) +
+                         ") lies outside the file");
     }
   }
 }

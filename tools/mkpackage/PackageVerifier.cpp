@@ -32,8 +32,8 @@ void CheckBlock(const PackageScript& script, Faults& faults) {
   for (std::string& fault : CheckScriptLayout(script.text)) faults.push_back(std::move(fault));
 }
 
-void CheckPayloadRange(const PackageScript& script, const std::string& name,
-                       std::int64_t offset, std::int64_t length, Faults& faults) {
+void CheckPayloadRange(const PackageScript& script, const std::string& name, std::int64_t offset,
+                       std::int64_t length, Faults& faults) {
   if (!ContainsRange(script.block.seek, offset, length)) {
     faults.push_back(name + ": range (" + Range(offset, length) +
                      ") lies outside the payload (before offset " +
@@ -47,11 +47,11 @@ void CheckPictures(const PackageScript& script, Faults& faults) {
     const char* name;
     std::int32_t length, offset;
   };
-  for (const Item& item : {Item{"sidePicture", s.sidePictureLength, s.sidePictureOffset},
-                           Item{"icon", s.iconLength, s.iconOffset},
-                           Item{"backgroundPicture", s.backgroundPictureLength,
-                                s.backgroundPictureOffset},
-                           Item{"splashPicture", s.splashPictureLength, s.splashPictureOffset}}) {
+  for (const Item& item :
+       {Item{"sidePicture", s.sidePictureLength, s.sidePictureOffset},
+        Item{"icon", s.iconLength, s.iconOffset},
+        Item{"backgroundPicture", s.backgroundPictureLength, s.backgroundPictureOffset},
+        Item{"splashPicture", s.splashPictureLength, s.splashPictureOffset}}) {
     // A length below 1 means "no such item": setup then uses its own resource.
     if (item.length > 0) CheckPayloadRange(script, item.name, item.offset, item.length, faults);
   }

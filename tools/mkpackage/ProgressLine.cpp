@@ -7,7 +7,8 @@
 namespace lorvane::mkpackage {
 
 ProgressLine::ProgressLine(std::string label, std::uint64_t total)
-    : label_(std::move(label)), total_(total),
+    : label_(std::move(label)),
+      total_(total),
       shown_(total > kMinimumSize && isatty(STDERR_FILENO) == 1) {}
 
 ProgressLine::~ProgressLine() {

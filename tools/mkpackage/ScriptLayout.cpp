@@ -42,21 +42,33 @@ std::vector<FieldSpec> FixedRows() {
   const std::size_t kPath = Cap<decltype(SetupSettings::productName)>();
   const std::size_t kExtension = Cap<decltype(setup::FileTypeSetting::extension)>();
   const std::size_t kProgram = Cap<decltype(setup::FileTypeSetting::program)>();
-  f.insert(f.end(), {{"productName", kPath}, {"readmeFile", kPath}, {"runFile", kPath},
-                     {"sidePictureLength"}, {"sidePictureOffset"}, {"iconLength"},
-                     {"iconOffset"}, {"fileTypes[0].program", kProgram},
-                     {"fileTypes[0].extension", kExtension}, {"fileTypes[1].program", kProgram},
+  f.insert(f.end(), {{"productName", kPath},
+                     {"readmeFile", kPath},
+                     {"runFile", kPath},
+                     {"sidePictureLength"},
+                     {"sidePictureOffset"},
+                     {"iconLength"},
+                     {"iconOffset"},
+                     {"fileTypes[0].program", kProgram},
+                     {"fileTypes[0].extension", kExtension},
+                     {"fileTypes[1].program", kProgram},
                      {"fileTypes[1].extension", kExtension}});
   AddRowPadding(f, "product row");
-  f.insert(f.end(),
-           {{"showBackground"}, {"backgroundPictureLength"}, {"backgroundPictureOffset"},
-            {"backgroundCaption", Cap<decltype(SetupSettings::backgroundCaption)>()},
-            {"backgroundColor"}, {"backgroundHasCaption"}, {"backgroundText"},
-            {"backgroundFont"}, {"backgroundTextColor"}, {"splashPictureLength"},
-            {"splashPictureOffset"},
-            {"preparingCaption", Cap<decltype(SetupSettings::preparingCaption)>()},
-            {"preparingText", Cap<decltype(SetupSettings::preparingText)>()},
-            {"splashDuration"}, {"preparingFont"}});
+  f.insert(f.end(), {{"showBackground"},
+                     {"backgroundPictureLength"},
+                     {"backgroundPictureOffset"},
+                     {"backgroundCaption", Cap<decltype(SetupSettings::backgroundCaption)>()},
+                     {"backgroundColor"},
+                     {"backgroundHasCaption"},
+                     {"backgroundText"},
+                     {"backgroundFont"},
+                     {"backgroundTextColor"},
+                     {"splashPictureLength"},
+                     {"splashPictureOffset"},
+                     {"preparingCaption", Cap<decltype(SetupSettings::preparingCaption)>()},
+                     {"preparingText", Cap<decltype(SetupSettings::preparingText)>()},
+                     {"splashDuration"},
+                     {"preparingFont"}});
   AddRowPadding(f, "appearance row");
   for (int i = 0; i < 4; ++i) f.push_back({"uninstallerTexts[" + std::to_string(i) + "]"});
   for (const char* name : {"registryKeyName", "companyName", "fileMenuText", "fileMenuProgram",
@@ -104,7 +116,8 @@ std::vector<std::string_view> SplitFields(std::string_view script, std::size_t& 
   return fields;
 }
 
-void CheckField(std::string_view field, const FieldSpec& expected, std::vector<std::string>& faults) {
+void CheckField(std::string_view field, const FieldSpec& expected,
+                std::vector<std::string>& faults) {
   const std::size_t limit = expected.capacity == 0 ? FieldText::kMaxFieldLength : expected.capacity;
   if (field.size() > limit) {
     faults.push_back("script field " + expected.name + " is " + std::to_string(field.size()) +
@@ -130,8 +143,8 @@ std::vector<std::string> CheckScriptLayout(std::string_view script) {
   for (std::size_t entry = 0; at < fields.size() && !fields[at].empty(); ++entry) {
     const auto row = FileRow(entry);
     if (fields.size() - at < row.size()) {
-      faults.push_back("file row " + std::to_string(entry) + " is cut short: " +
-                       std::to_string(fields.size() - at) + " of " +
+      faults.push_back("file row " + std::to_string(entry) +
+                       " is cut short: " + std::to_string(fields.size() - at) + " of " +
                        std::to_string(row.size()) + " fields");
     }
     for (std::size_t i = 0; i < row.size() && at < fields.size(); ++i, ++at)

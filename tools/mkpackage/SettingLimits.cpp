@@ -18,13 +18,13 @@ constexpr std::size_t kMaxFaceBytes = 31;
 // family, quality, strike-out, underline (by their place in the description).
 constexpr std::array<std::size_t, 8> kByteIndices = {0, 1, 5, 7, 8, 9, 10, 11};
 constexpr std::array<std::string_view, kFontValues> kFontNames = {
-    "lfCharSet", "lfClipPrecision", "lfEscapement", "lfFaceName",     "lfHeight",
-    "lfItalic",  "lfOrientation",   "lfOutPrecision", "lfPitchAndFamily", "lfQuality",
-    "lfStrikeOut", "lfUnderline",   "lfWeight",     "lfWidth"};
+    "lfCharSet",   "lfClipPrecision", "lfEscapement",   "lfFaceName",       "lfHeight",
+    "lfItalic",    "lfOrientation",   "lfOutPrecision", "lfPitchAndFamily", "lfQuality",
+    "lfStrikeOut", "lfUnderline",     "lfWeight",       "lfWidth"};
 
 std::string TooLong(std::size_t bytes, std::size_t limit, std::string_view where) {
-  return "text is " + std::to_string(bytes) + " bytes in GBK; " + std::string(where) +
-         " at most " + std::to_string(limit);
+  return "text is " + std::to_string(bytes) + " bytes in GBK; " + std::string(where) + " at most " +
+         std::to_string(limit);
 }
 
 bool IsByteMember(std::size_t index) {
@@ -88,8 +88,9 @@ std::vector<SettingFault> CheckSettingLimits(const setup::SetupSettings& setting
                       TooLong(settings.agreementText.size(), setup::kAgreementLimit,
                               "setup reads the agreement back with")});
   }
-  for (const auto& [name, font] : {std::pair{"appearance.backgroundFont", &settings.backgroundFont},
-                                   std::pair{"appearance.preparingFont", &settings.preparingFont}}) {
+  for (const auto& [name, font] :
+       {std::pair{"appearance.backgroundFont", &settings.backgroundFont},
+        std::pair{"appearance.preparingFont", &settings.preparingFont}}) {
     if (auto fault = FontFault(*font)) faults.push_back({name, *fault});
   }
   return faults;

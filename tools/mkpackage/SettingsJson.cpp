@@ -40,8 +40,8 @@ void AddProduct(const SetupSettings& s, ordered_json& j) {
   j["iconOffset"] = s.iconOffset;
   ordered_json types = ordered_json::array();
   for (const auto& type : s.fileTypes) {
-    types.push_back({{"extension", Utf8(type.extension.View())},
-                     {"program", Utf8(type.program.View())}});
+    types.push_back(
+        {{"extension", Utf8(type.extension.View())}, {"program", Utf8(type.program.View())}});
   }
   j["fileTypes"] = std::move(types);
 }
@@ -104,7 +104,8 @@ ordered_json SettingsToJson(const SetupSettings& s) {
   AddSystem(s, j);
   j["interfaceTexts"] = TextArray(s.interfaceTexts);
   ordered_json files = ordered_json::array();
-  for (const setup::FileEntry& entry : s.fileList.Entries()) files.push_back(FileEntryToJson(entry));
+  for (const setup::FileEntry& entry : s.fileList.Entries())
+    files.push_back(FileEntryToJson(entry));
   j["fileList"] = std::move(files);
   return j;
 }

@@ -1,9 +1,8 @@
 #pragma once
 // The settings of a package as JSON: every setting under its own name, texts in UTF-8, flags
 // as booleans, the file list in order with every FileEntry field.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "setup/core/SetupSettings.h"
 

@@ -25,8 +25,8 @@ std::optional<SourceFileTimes> ReadSourceFileTimes(const std::filesystem::path& 
     return std::nullopt;
   SourceFileTimes times;
   times.lastWrite = ToLocalTime(info.stx_mtime.tv_sec);
-  times.creation = (info.stx_mask & STATX_BTIME) != 0 ? ToLocalTime(info.stx_btime.tv_sec)
-                                                      : times.lastWrite;
+  times.creation =
+      (info.stx_mask & STATX_BTIME) != 0 ? ToLocalTime(info.stx_btime.tv_sec) : times.lastWrite;
   if ((info.stx_mode & S_IWUSR) == 0) times.attributes |= kReadOnlyAttribute;
   return times;
 }

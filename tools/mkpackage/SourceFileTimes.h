@@ -9,7 +9,7 @@
 namespace lorvane::mkpackage {
 
 struct SourceFileTimes {
-  LocalTime creation;   // the birth time where the file system keeps one, else last write
+  LocalTime creation;  // the birth time where the file system keeps one, else last write
   LocalTime lastWrite;
   std::uint8_t attributes = kArchiveAttribute;  // plus read-only without an owner write bit
 };

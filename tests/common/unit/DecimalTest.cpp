@@ -1,10 +1,10 @@
-#include "common/Decimal.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <string_view>
+
+#include "common/Decimal.h"
 
 namespace lorvane {
 namespace {

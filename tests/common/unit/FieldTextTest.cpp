@@ -1,11 +1,10 @@
-#include "common/FieldText.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "common/FieldText.h"
 #include "common/Keys.h"
 #include "common/Scrambler.h"
 
@@ -25,7 +24,10 @@ TEST(FieldTextTest, WritesRowsOfFieldsPerRowFields) {
   rows.fieldsPerRow = 18;
   for (int i = 1; i <= 19; ++i) rows.AppendField(std::to_string(i));
   const std::string text = rows.CopyOut();
-  EXPECT_NE(text.find("17\x07" "18\x08\x0D\x0A" "19\x07"), std::string::npos);
+  EXPECT_NE(text.find("17\x07"
+                      "18\x08\x0D\x0A"
+                      "19\x07"),
+            std::string::npos);
   EXPECT_EQ(text.find('\x08'), text.find("18") + 2);  // only one row end so far
 
   FieldText single;
@@ -35,7 +37,9 @@ TEST(FieldTextTest, WritesRowsOfFieldsPerRowFields) {
 }
 
 TEST(FieldTextTest, ReadsFieldsThenEmptyFieldsForEver) {
-  FieldText reader = Reading("a\x07" "b\x08\x0D\x0A");
+  FieldText reader = Reading(
+      "a\x07"
+      "b\x08\x0D\x0A");
   EXPECT_EQ(reader.NextField(), "a");
   EXPECT_EQ(reader.NextField(), "b");
   EXPECT_EQ(reader.NextField(), "");
@@ -63,7 +67,9 @@ TEST(FieldTextTest, UnterminatedAndOddEndsGiveEmptyFields) {
 
 TEST(FieldTextTest, OverlongFieldIsCutToTheFieldBuffer) {
   const std::string big(10000, 'x');
-  FieldText reader = Reading(big + "\x07" "next\x07");
+  FieldText reader = Reading(big +
+                             "\x07"
+                             "next\x07");
   EXPECT_EQ(reader.NextField(), std::string(FieldText::kMaxFieldLength, 'x'));
   EXPECT_EQ(reader.NextField(), "next");
 }
@@ -89,7 +95,8 @@ TEST(FieldTextTest, CopyOutOfWrittenFieldsReadsBack) {
   writer.fieldsPerRow = 3;
   for (std::string_view f : {"one", "", "\xB1\xED\x5C", "four"}) writer.AppendField(f);
   FieldText reader = Reading(writer.CopyOut());
-  for (std::string_view f : {"one", "", "\xB1\xED\x5C", "four", ""}) EXPECT_EQ(reader.NextField(), f);
+  for (std::string_view f : {"one", "", "\xB1\xED\x5C", "four", ""})
+    EXPECT_EQ(reader.NextField(), f);
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "common/FileRange.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/FileRange.h"
 #include "platform/fs/Files.h"
 #include "tests/support/TestMachine.h"
 
@@ -20,9 +19,9 @@ TEST(ContainsRangeTest, Cases) {
     std::int64_t size, offset, length;
     bool inside;
   } cases[] = {
-      {10, 0, 10, true},   {10, 10, 0, true},  {10, 3, 4, true},   {0, 0, 0, true},
-      {10, 0, 11, false},  {10, 11, 0, false}, {10, 5, 6, false},  {10, -1, 2, false},
-      {10, 2, -1, false},  {10, 1, kMax64, false}, {10, kMax64, 1, false},
+      {10, 0, 10, true},  {10, 10, 0, true},      {10, 3, 4, true},       {0, 0, 0, true},
+      {10, 0, 11, false}, {10, 11, 0, false},     {10, 5, 6, false},      {10, -1, 2, false},
+      {10, 2, -1, false}, {10, 1, kMax64, false}, {10, kMax64, 1, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ContainsRange(c.size, c.offset, c.length), c.inside)
@@ -81,12 +80,9 @@ TEST_F(FileRangeTest, ReadsNoMoreThanTheFileHolds) {
     std::int64_t offset, length;
     std::size_t expectedOffset, expectedSize;
   } cases[] = {
-      {100, 50, 100, 50},
-      {100, -1, 100, 9900},
-      {0, -1, 0, 10000},
-      {9990, std::numeric_limits<std::int32_t>::max(), 9990, 10},
-      {10000, 5, 10000, 0},
-      {50000, 5, 10000, 0},
+      {100, 50, 100, 50},   {100, -1, 100, 9900},
+      {0, -1, 0, 10000},    {9990, std::numeric_limits<std::int32_t>::max(), 9990, 10},
+      {10000, 5, 10000, 0}, {50000, 5, 10000, 0},
   };
   for (const auto& c : cases) {
     const auto bytes = ReadFileRange(kSource, c.offset, c.length);

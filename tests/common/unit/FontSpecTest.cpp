@@ -1,8 +1,8 @@
-#include "common/FontSpec.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "common/FontSpec.h"
 
 namespace lorvane {
 namespace {

@@ -1,9 +1,8 @@
-#include "common/PathFolders.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "common/PathFolders.h"
 #include "platform/fs/Files.h"
 #include "platform/text/Gbk.h"
 #include "tests/support/TestMachine.h"

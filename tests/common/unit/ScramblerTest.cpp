@@ -1,5 +1,3 @@
-#include "common/Scrambler.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "common/Keys.h"
+#include "common/Scrambler.h"
 
 namespace lorvane {
 namespace {
@@ -38,7 +37,8 @@ std::vector<std::uint8_t> Scrambled(std::vector<std::uint8_t> bytes, std::string
 }
 
 TEST(ScramblerTest, MatchesTheLiteralAlgorithmAndRoundTrips) {
-  for (const std::string key : {"abcdefgh", "ab", "", "a longer key than eight", "\xB1\xED\xC3\xFB"}) {
+  for (const std::string key :
+       {"abcdefgh", "ab", "", "a longer key than eight", "\xB1\xED\xC3\xFB"}) {
     const auto plain = AllBytes();
     const auto scrambled = Scrambled(plain, key);
     EXPECT_EQ(scrambled, LiteralScramble(plain, key)) << key;

@@ -1,5 +1,3 @@
-#include "common/ScriptBlock.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +9,7 @@
 #include "common/FieldText.h"
 #include "common/Keys.h"
 #include "common/Scrambler.h"
+#include "common/ScriptBlock.h"
 #include "platform/fs/Files.h"
 #include "tests/support/TestMachine.h"
 
@@ -25,18 +24,18 @@ TEST(ParseTrailerTest, Cases) {
     std::optional<std::pair<std::int32_t, std::int32_t>> values;
   } cases[] = {
       {"xx&LEN:12,SEEK:300.", std::pair{12, 300}},
-      {"&&x&LEN:1,SEEK:2.", std::pair{1, 2}},            // the last "&" counts
-      {"x&LEN:,SEEK:.", std::pair{0, 0}},                 // no digits: 0
-      {"x&A:7,B:9", std::pair{7, 9}},                     // the words are not checked; "." optional
-      {"x&LEN: -5,SEEK:-6.", std::pair{-5, -6}},          // signs are read, rejected later
+      {"&&x&LEN:1,SEEK:2.", std::pair{1, 2}},     // the last "&" counts
+      {"x&LEN:,SEEK:.", std::pair{0, 0}},         // no digits: 0
+      {"x&A:7,B:9", std::pair{7, 9}},             // the words are not checked; "." optional
+      {"x&LEN: -5,SEEK:-6.", std::pair{-5, -6}},  // signs are read, rejected later
       {"x&LEN:99999999999,SEEK:4294967296.", std::pair{kMax, kMax}},
       {"x&LEN:3,SEEK:4.junk", std::pair{3, 4}},
-      {"&LEN:12,SEEK:300.", std::nullopt},                // "&" is the first byte read
+      {"&LEN:12,SEEK:300.", std::nullopt},  // "&" is the first byte read
       {"no trailer here", std::nullopt},
       {"", std::nullopt},
-      {"x&LEN12,SEEK:3.", std::nullopt},                  // first ":" after the ","
-      {"x&LEN:12 SEEK:3.", std::nullopt},                 // no ","
-      {"x&LEN:12,SEEK3.", std::nullopt},                  // no ":" after the ","
+      {"x&LEN12,SEEK:3.", std::nullopt},   // first ":" after the ","
+      {"x&LEN:12 SEEK:3.", std::nullopt},  // no ","
+      {"x&LEN:12,SEEK3.", std::nullopt},   // no ":" after the ","
   };
   for (const auto& c : cases) {
     const auto values = ParseTrailer(c.tail);
@@ -68,7 +67,9 @@ class ScriptBlockTest : public ::testing::Test {
 };
 
 TEST_F(ScriptBlockTest, ExtractsTheBlockAndRemovesTheTemporaryFile) {
-  const std::string block = Scrambled("first\x07" "&second\x08\x0D\x0A");
+  const std::string block = Scrambled(
+      "first\x07"
+      "&second\x08\x0D\x0A");
   WritePackage(std::string(300, 'S'), block);
   const auto location = LocateScriptBlock(kPackage);
   ASSERT_TRUE(location);
@@ -124,9 +125,9 @@ TEST_F(ScriptBlockTest, BlockOutsideTheFileIsRefused) {
     bool inside;
   } cases[] = {
       {"&LEN:2,SEEK:300.", true},
-      {"&LEN:,SEEK:.", true},           // empty block at 0
-      {"&LEN:2,SEEK:310.", true},       // inside, though not where the builder puts it
-      {"&LEN:5000,SEEK:300.", false},   // truncated package
+      {"&LEN:,SEEK:.", true},          // empty block at 0
+      {"&LEN:2,SEEK:310.", true},      // inside, though not where the builder puts it
+      {"&LEN:5000,SEEK:300.", false},  // truncated package
       {"&LEN:2,SEEK:-1.", false},
       {"&LEN:-2,SEEK:300.", false},
       {"&LEN:2147483647,SEEK:2147483647.", false},

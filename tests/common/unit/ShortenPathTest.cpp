@@ -1,8 +1,8 @@
-#include "common/ShortenPath.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "common/ShortenPath.h"
 
 namespace lorvane {
 namespace {
@@ -17,11 +17,13 @@ TEST(ShortenPathTest, Cases) {
   } cases[] = {
       {p36, 36, p36},
       {p37, 36, "C:\\...\\am Files\\Vendor\\abcdefghi.txt"},
-      {"C:\\Program Files\\Vendor\\System\\abcdef.dll", 35, "C:\\...\\les\\Vendor\\System\\abcdef.dll"},
+      {"C:\\Program Files\\Vendor\\System\\abcdef.dll", 35,
+       "C:\\...\\les\\Vendor\\System\\abcdef.dll"},
       // head and tail alone do not fit: "..." and the tail
       {"C:\\folder\\a-very-long-file-name-that-fills-it.txt", 36,
        "...\\a-very-long-file-name-that-fills-it.txt"},
-      {"C:\\only-one-backslash-but-a-long-name.txt", 20, "...\\only-one-backslash-but-a-long-name.txt"},
+      {"C:\\only-one-backslash-but-a-long-name.txt", 20,
+       "...\\only-one-backslash-but-a-long-name.txt"},
       {"no-backslash-in-this-long-name", 10, "...no-backslash-in-this-long-name"},
       // a 0x5C trail byte is not a separator
       {"C:\\folders\\\xD5\x5Cname.txt", 16, "...\\\xD5\x5Cname.txt"},

@@ -84,10 +84,11 @@ TEST_F(DatabaseTest, TableDefsHoldLocalTablesWithoutConnection) {
   test::MakeBackEnd("C:\\DB.WMX", kPassword, "stock", {{"1", "x"}});
   test::MakeFrontEnd("C:\\Lorvane.mde", kPassword, "C:\\DB.WMX",
                      {.listed = {"stock"}, .linked = {"stock"}, .local = {"本地"}});
-  Database db = DBEngine::OpenDatabase("C:\\Lorvane.mde", false, false,
-                                       std::string(";PWD=") + kPassword);
+  Database db =
+      DBEngine::OpenDatabase("C:\\Lorvane.mde", false, false, std::string(";PWD=") + kPassword);
   TableDefCollection& defs = db.TableDefs();
-  EXPECT_EQ(defs.Count(), 4u);  // ALL_Link_Table, Tem_Workplace_set, 本地, stock; not the link table
+  EXPECT_EQ(defs.Count(),
+            4u);  // ALL_Link_Table, Tem_Workplace_set, 本地, stock; not the link table
   EXPECT_EQ(defs["all_link_table"].Connect(), "");
   EXPECT_EQ(defs[Sys("本地")].Connect(), "");
   EXPECT_FALSE(defs[Sys("本地")].IsLinked());
@@ -107,7 +108,8 @@ TEST_F(DatabaseTest, TableDefsHoldLocalTablesWithoutConnection) {
 
 TEST_F(DatabaseTest, TablesMadeAfterTheDefinitionsWereReadOpen) {
   test::MakeBackEnd("C:\\DB.WMX", kPassword, "stock", {});
-  Database db = DBEngine::OpenDatabase("C:\\DB.WMX", false, false, std::string(";PWD=") + kPassword);
+  Database db =
+      DBEngine::OpenDatabase("C:\\DB.WMX", false, false, std::string(";PWD=") + kPassword);
   TableDef& stock = db.TableDefs()["stock"];
   db.Execute("CREATE TABLE later(x TEXT)");
   db.Execute("INSERT INTO later VALUES ('y')");

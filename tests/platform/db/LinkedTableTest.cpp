@@ -19,7 +19,8 @@ const std::string kPwd = std::string(";PWD=") + kPassword;
 std::vector<std::string> Items(Database& db, std::string_view table) {
   Recordset rs = db.OpenRecordset(table);
   std::vector<std::string> items;
-  for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) items.push_back(GbkToUtf8(rs.Fields("item").Value()));
+  for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+    items.push_back(GbkToUtf8(rs.Fields("item").Value()));
   return items;
 }
 
@@ -27,7 +28,8 @@ class LinkedTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::MakeBackEnd("C:\\一\\DB.WMX", kPassword, "stock", {{"1", "第一"}});
-    test::MakeBackEnd("D:\\it's here\\二 号.WMX", kPassword, "STOCK", {{"2", "第二"}, {"3", "第三"}});
+    test::MakeBackEnd("D:\\it's here\\二 号.WMX", kPassword, "STOCK",
+                      {{"2", "第二"}, {"3", "第三"}});
     test::MakeFrontEnd("C:\\Lorvane.mde", kPassword, "C:\\一\\DB.WMX",
                        {.listed = {"stock"}, .linked = {"stock"}});
   }

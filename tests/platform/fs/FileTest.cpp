@@ -33,11 +33,12 @@ TEST_F(FileTest, TextModeWritesCrLf) {
   ASSERT_TRUE(file.Write("a\nb\r\n\n"));
   ASSERT_TRUE(file.Write(std::string(40000, '\n')));  // longer than one conversion chunk
   file.Close();
-  EXPECT_EQ(HostBytes("C:\\log.txt"), "a\r\nb\r\r\n\r\n" + [] {
-    std::string s;
-    for (int i = 0; i < 40000; ++i) s += "\r\n";
-    return s;
-  }());
+  EXPECT_EQ(
+      HostBytes("C:\\log.txt"), "a\r\nb\r\r\n\r\n" + [] {
+        std::string s;
+        for (int i = 0; i < 40000; ++i) s += "\r\n";
+        return s;
+      }());
 }
 
 // Every read size sees the same text, however a "\r\n" falls across the reads.

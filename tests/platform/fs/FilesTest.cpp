@@ -20,7 +20,7 @@ class FilesTest : public ::testing::Test {
     ASSERT_TRUE(file.Write(bytes));
   }
   mode_t HostMode(std::string_view path) {
-    struct stat st{};
+    struct stat st {};
     EXPECT_EQ(::stat(tm_.Get().HostPath(path)->c_str(), &st), 0);
     return st.st_mode;
   }
@@ -103,14 +103,14 @@ TEST_F(FilesTest, TimesRoundTrip) {
   EXPECT_LE(status->creationTime, before);
   EXPECT_GT(status->creationTime, before - 600'000'000ULL);  // within the last minute
 
-  const FileTime creation = 127646856000000000ULL;            // 2005-07-01 10:00:00 UTC
+  const FileTime creation = 127646856000000000ULL;             // 2005-07-01 10:00:00 UTC
   const FileTime lastWrite = 127646892000000000ULL + 1234567;  // an hour later, 100 ns steps
   ASSERT_TRUE(SetFileTimes(f, creation, lastWrite));
   status = GetStatus(f);
   EXPECT_EQ(status->creationTime, creation);
   EXPECT_EQ(status->lastWriteTime, lastWrite);
   // The last-write time is the host's own mtime.
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(tm_.Get().HostPath(f)->c_str(), &st), 0);
   EXPECT_EQ(st.st_mtim.tv_sec, 1120215600);
   EXPECT_EQ(st.st_mtim.tv_nsec, 123456700);

@@ -115,7 +115,8 @@ TEST_F(HeldFileTest, ATargetThatComesDuringAPlacementGetsTheReplacementChecks) {
     came.Close();
     EXPECT_EQ(TestMachine::ReadHostFile(*tm_.Get().HostPath(target)), held ? "came" : "new");
     for (const auto& entry : std::filesystem::directory_iterator(*tm_.Get().HostPath("C:\\")))
-      EXPECT_NE(entry.path().filename().string().rfind(".placed.txt.", 0), 0u) << "a temporary left";
+      EXPECT_NE(entry.path().filename().string().rfind(".placed.txt.", 0), 0u)
+          << "a temporary left";
     ASSERT_TRUE(DeleteFile(target));
   }
 }

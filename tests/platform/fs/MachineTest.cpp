@@ -60,11 +60,16 @@ TEST(MachineTest, DriveTypesComeFromTheSettingsFile) {
     DriveType type;
     unsigned code;
   } cases[] = {
-      {"A:\\", DriveType::Removable, 2}, {"a:", DriveType::Removable, 2},
-      {"C:\\", DriveType::Fixed, 3},     {"n:/", DriveType::Remote, 4},
-      {"R:\\", DriveType::CdRom, 5},     {"M:\\", DriveType::RamDisk, 6},
-      {"B:\\", DriveType::NoRootDir, 1}, {"Z:\\", DriveType::NoRootDir, 1},  // not listed
-      {"C:\\WINDOWS", DriveType::NoRootDir, 1}, {"", DriveType::NoRootDir, 1},
+      {"A:\\", DriveType::Removable, 2},
+      {"a:", DriveType::Removable, 2},
+      {"C:\\", DriveType::Fixed, 3},
+      {"n:/", DriveType::Remote, 4},
+      {"R:\\", DriveType::CdRom, 5},
+      {"M:\\", DriveType::RamDisk, 6},
+      {"B:\\", DriveType::NoRootDir, 1},
+      {"Z:\\", DriveType::NoRootDir, 1},  // not listed
+      {"C:\\WINDOWS", DriveType::NoRootDir, 1},
+      {"", DriveType::NoRootDir, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(GetDriveType(c.root), c.type) << c.root;
@@ -87,9 +92,9 @@ TEST(MachineTest, SetDriveIsSavedForTheNextProcess) {
 TEST(MachineTest, BrokenSettingsFileIsAnError) {
   TestMachine tm;
   const auto settings = tm.Get().SettingsFile();
-  for (const char* text : {"[drives\n", "[drives]\nC = { folder = \"x\", type = \"floppy\" }\n",
-                           "[drives]\nCD = { folder = \"x\", type = \"fixed\" }\n",
-                           "user = \"..\"\n"}) {
+  for (const char* text :
+       {"[drives\n", "[drives]\nC = { folder = \"x\", type = \"floppy\" }\n",
+        "[drives]\nCD = { folder = \"x\", type = \"fixed\" }\n", "user = \"..\"\n"}) {
     TestMachine::WriteHostFile(settings, text);
     Machine::ResetCurrent();
     EXPECT_THROW(Machine::Current(), std::runtime_error) << text;

@@ -116,7 +116,7 @@ TEST_F(PathMappingTest, PathsWithoutAnExistingDriveMapToNothing) {
     EXPECT_FALSE(Host(win)) << win;
   EXPECT_FALSE(Machine::Current().HostPath(std::string("C:\\a\0\\..\\..", 11)));
   EXPECT_FALSE(Machine::Current().HostPath("C:\\\xFF\\x"));  // not GBK
-  EXPECT_FALSE(Machine::Current().HostPath("C:\\a\xB3"));     // a lead byte without its trail
+  EXPECT_FALSE(Machine::Current().HostPath("C:\\a\xB3"));    // a lead byte without its trail
   EXPECT_FALSE(Exists("A:\\"));
 }
 

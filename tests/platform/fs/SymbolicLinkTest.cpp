@@ -16,8 +16,10 @@ class SymbolicLinkTest : public ::testing::Test {
   void SetUp() override {
     TestMachine::WriteHostFile(outside_.Path() / "kept" / "data.txt", "outside");
     TestMachine::WriteHostFile(tm_.Host("C:\\tree\\plain.txt"), "inside");
-    std::filesystem::create_directory_symlink(outside_.Path() / "kept", tm_.Host("C:\\tree") / "folderLink");
-    std::filesystem::create_symlink(outside_.Path() / "kept" / "data.txt", tm_.Host("C:\\tree") / "fileLink");
+    std::filesystem::create_directory_symlink(outside_.Path() / "kept",
+                                              tm_.Host("C:\\tree") / "folderLink");
+    std::filesystem::create_symlink(outside_.Path() / "kept" / "data.txt",
+                                    tm_.Host("C:\\tree") / "fileLink");
     std::filesystem::create_symlink(outside_.Path() / "missing", tm_.Host("C:\\tree") / "dangling");
   }
   std::optional<FileStatus> Found(std::string_view name) {
@@ -55,7 +57,7 @@ TEST_F(SymbolicLinkTest, AttributesOfALinkLeaveTheTargetAlone) {
   EXPECT_TRUE(SetAttributes("C:\\tree\\fileLink", kAttrNormal));
   EXPECT_TRUE(SetAttributes("C:\\tree\\folderLink", kAttrDirectory | kAttrNormal));
   EXPECT_TRUE(SetAttributes("C:\\tree\\folderLink", kAttrReadOnly | kAttrHidden));
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(target.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0444u);
   ::chmod(target.c_str(), 0644);
@@ -68,8 +70,10 @@ TEST_F(SymbolicLinkTest, RemovingALinkRemovesTheLinkOnly) {
   EXPECT_EQ(LastError(), kErrorDirectory);
   EXPECT_TRUE(DeleteFile("C:\\tree\\fileLink"));
   EXPECT_TRUE(DeleteFile("C:\\tree\\dangling"));
-  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(tm_.Host("C:\\tree") / "folderLink")));
-  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(tm_.Host("C:\\tree") / "fileLink")));
+  EXPECT_FALSE(std::filesystem::exists(
+      std::filesystem::symlink_status(tm_.Host("C:\\tree") / "folderLink")));
+  EXPECT_FALSE(
+      std::filesystem::exists(std::filesystem::symlink_status(tm_.Host("C:\\tree") / "fileLink")));
   EXPECT_EQ(TestMachine::ReadHostFile(outside_.Path() / "kept" / "data.txt"), "outside");
   EXPECT_TRUE(Exists("C:\\tree\\plain.txt"));
 }

@@ -76,8 +76,8 @@ TEST(RegTextTest, EveryValueTypeRoundTrips) {
       {"", kRegSz, Sys("默认值")},
       {"empty", kRegSz, ""},
       {"quote", kRegSz, "say \"hi\" \\ [x]=;@"},
-      {"lines", kRegSz, "two\r\nlines"},          // not quotable: hex(1)
-      {"nul", kRegSz, std::string("a\0b", 3)},    // not quotable: hex(1)
+      {"lines", kRegSz, "two\r\nlines"},            // not quotable: hex(1)
+      {"nul", kRegSz, std::string("a\0b", 3)},      // not quotable: hex(1)
       {"broken", kRegSz, Bytes({'x', 0x81, '"'})},  // a lead byte without trail: hex(1)
       {"expand", kRegExpandSz, "%TEMP%\\" + Sys("临时")},
       {"expandEmpty", kRegExpandSz, ""},
@@ -172,8 +172,9 @@ TEST(RegTextTest, FaultsAreReportedWithTheirLine) {
       {"REGEDIT4\r\n[HKEY_USERS\\a]\r\n\"\"=\"v\"\r\n", "invalid value name"},
       {"REGEDIT4\r\n[HKEY_USERS\\a]\r\n\"x\"=\"v\"", "line 3: no line end"},
   };
-  for (const auto& c : cases) EXPECT_NE(ReadError(c.text).find(c.error), std::string::npos)
-      << "text: " << c.text << "\nerror: " << ReadError(c.text);
+  for (const auto& c : cases)
+    EXPECT_NE(ReadError(c.text).find(c.error), std::string::npos)
+        << "text: " << c.text << "\nerror: " << ReadError(c.text);
 }
 
 TEST(RegTextTest, LimitsHoldInsideTheFileToo) {
@@ -196,7 +197,8 @@ TEST(RegTextTest, LimitsHoldInsideTheFileToo) {
 TEST(RegTextTest, EnumerationOrderIsNameOrderIgnoringCase) {
   RegTree tree = ReadOrFail(
       "REGEDIT4\r\n[HKEY_USERS\\b]\r\n[HKEY_USERS\\A]\r\n[HKEY_USERS\\_x]\r\n"
-      "[HKEY_USERS\\" + Sys("中") + "]\r\n[HKEY_USERS\\C]\r\n[HKEY_USERS\\a1]\r\n");
+      "[HKEY_USERS\\" +
+      Sys("中") + "]\r\n[HKEY_USERS\\C]\r\n[HKEY_USERS\\a1]\r\n");
   std::vector<std::string> names;
   for (const auto& k : tree.RootKey(Root::Users).Subkeys()) names.push_back(k.Name());
   EXPECT_EQ(names, (std::vector<std::string>{"A", "a1", "b", "C", "_x", Sys("中")}));

@@ -122,7 +122,8 @@ TEST_F(RegistryProcessTest, ConcurrentWritersLoseNothing) {
   EXPECT_EQ(values->size(), 400u);
   for (char prefix : {'a', 'b'})
     for (int i = 0; i < 200; ++i)
-      EXPECT_EQ(reg.QueryString(Root::CurrentUser, kKey, prefix + std::to_string(i)), std::to_string(i));
+      EXPECT_EQ(reg.QueryString(Root::CurrentUser, kKey, prefix + std::to_string(i)),
+                std::to_string(i));
 }
 
 TEST_F(RegistryProcessTest, AWriterWaitsForAnotherProcessesLock) {
@@ -175,7 +176,8 @@ TEST_F(RegistryProcessTest, AWriterKilledWhileSavingLeavesAWholeFile) {
       Registry mine(reg.File());
       started.Send();
       for (int i = first;; ++i)
-        if (!mine.SetString(Root::CurrentUser, kKey, "v" + std::to_string(i), std::string(i % 50, 'x')))
+        if (!mine.SetString(Root::CurrentUser, kKey, "v" + std::to_string(i),
+                            std::string(i % 50, 'x')))
           return false;
     });
     ASSERT_TRUE(started.Wait());

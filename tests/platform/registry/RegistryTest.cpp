@@ -1,10 +1,9 @@
 // The registry API over its file on a test machine.
-#include "platform/registry/Registry.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/registry/DefaultRegistry.h"
 #include "platform/registry/RegNames.h"
+#include "platform/registry/Registry.h"
 #include "platform/text/Gbk.h"
 #include "tests/support/TestMachine.h"
 
@@ -49,9 +48,12 @@ TEST_F(RegistryTest, KeysMatchIgnoringCaseAndKeepTheirFirstCase) {
   EXPECT_EQ(reg.EnumKeys(Root::CurrentUser, "Software\\Vendor\\MyApp"),
             std::vector<std::string>{"Sub"});
 
-  ASSERT_TRUE(reg.SetString(Root::CurrentUser, "software\\vendor\\myapp", "Install_Path", "C:\\A\\"));
-  ASSERT_TRUE(reg.SetString(Root::CurrentUser, "SOFTWARE\\Vendor\\MyApp", "INSTALL_PATH", "C:\\B\\"));
-  EXPECT_EQ(reg.QueryString(Root::CurrentUser, "Software\\Vendor\\MyApp", "install_path"), "C:\\B\\");
+  ASSERT_TRUE(
+      reg.SetString(Root::CurrentUser, "software\\vendor\\myapp", "Install_Path", "C:\\A\\"));
+  ASSERT_TRUE(
+      reg.SetString(Root::CurrentUser, "SOFTWARE\\Vendor\\MyApp", "INSTALL_PATH", "C:\\B\\"));
+  EXPECT_EQ(reg.QueryString(Root::CurrentUser, "Software\\Vendor\\MyApp", "install_path"),
+            "C:\\B\\");
   auto values = reg.EnumValues(Root::CurrentUser, "Software\\Vendor\\MyApp");
   ASSERT_TRUE(values);
   ASSERT_EQ(values->size(), 1u);
@@ -115,8 +117,9 @@ TEST_F(RegistryTest, ValuesOfARootKeyAndOfMissingKeys) {
 }
 
 TEST_F(RegistryTest, InvalidPathsFail) {
-  for (const std::string& path : std::vector<std::string>{"\\Lead", "a\\\\b", "a\\b\\\\", "bad\r\nname", std::string("n\0ul", 4),
-                           std::string("\x81", 1)}) {
+  for (const std::string& path :
+       std::vector<std::string>{"\\Lead", "a\\\\b", "a\\b\\\\", "bad\r\nname",
+                                std::string("n\0ul", 4), std::string("\x81", 1)}) {
     EXPECT_FALSE(reg.CreateKey(Root::CurrentUser, path)) << path;
     EXPECT_FALSE(reg.OpenKey(Root::CurrentUser, path)) << path;
   }
@@ -184,7 +187,8 @@ TEST_F(RegistryTest, ExportAndImportCarryEveryType) {
   ASSERT_TRUE(reg.SetExpandString(Root::CurrentUser, k, "e", "%TEMP%"));
   ASSERT_TRUE(reg.SetDword(Root::CurrentUser, k, "d", 0xDEADBEEF));
   ASSERT_TRUE(reg.SetBinary(Root::CurrentUser, k, "b", std::string(100, '\x07')));
-  ASSERT_TRUE(reg.SetValue(Root::CurrentUser, k + "\\Sub", {"m", kRegMultiSz, std::string("a\0\0", 3)}));
+  ASSERT_TRUE(
+      reg.SetValue(Root::CurrentUser, k + "\\Sub", {"m", kRegMultiSz, std::string("a\0\0", 3)}));
   auto exported = reg.Export(Root::CurrentUser, Sys("software\\导出"));
   ASSERT_TRUE(exported);
   // Key lines carry the names as stored.
@@ -213,8 +217,12 @@ TEST_F(RegistryTest, DamagedFileIsRefusedAndKeptAsItIs) {
   ASSERT_TRUE(reg.SetString(Root::CurrentUser, "Software\\Keep", "a", Sys("值")));
   const std::string good = FileBytes();
   const std::string damaged[] = {
-      "", "\x7F" "ELF\x02\x01\x01\n\x00garbage", good.substr(0, good.size() - 5),
-      good.substr(0, 5), good + "\"stray\"=\"x\"\r\n[HKEY_NONE]\r\n",
+      "",
+      "\x7F"
+      "ELF\x02\x01\x01\n\x00garbage",
+      good.substr(0, good.size() - 5),
+      good.substr(0, 5),
+      good + "\"stray\"=\"x\"\r\n[HKEY_NONE]\r\n",
   };
   for (const auto& bytes : damaged) {
     TestMachine::WriteHostFile(reg.File(), bytes);

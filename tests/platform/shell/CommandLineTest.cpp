@@ -24,9 +24,9 @@ TEST(CommandLineTest, SplitsByTheRuntimesRules) {
       {"C:\\Program Files\\setup.log", {"C:\\Program", "Files\\setup.log"}},
       {"a\"b c\"d", {"ab cd"}},
       {"\"\"", {""}},
-      {"a\\\\b", {"a\\\\b"}},              // backslashes without a quote stay
-      {"a\\\"b", {"a\"b"}},                // 2n+1 backslashes: a literal quote
-      {"\"a\\\\\" b", {"a\\", "b"}},       // 2n backslashes: n, and the quote closes
+      {"a\\\\b", {"a\\\\b"}},         // backslashes without a quote stay
+      {"a\\\"b", {"a\"b"}},           // 2n+1 backslashes: a literal quote
+      {"\"a\\\\\" b", {"a\\", "b"}},  // 2n backslashes: n, and the quote closes
       {"\"C:\\dir\\\\\"", {"C:\\dir\\"}},
       {"\"unterminated arg", {"unterminated arg"}},
   };

@@ -23,8 +23,8 @@ class ExecuteTest : public ::testing::Test {
   void WriteScript(std::string_view winPathUtf8, std::string_view body, bool executable) {
     const auto host = Host(winPathUtf8);
     test::TestMachine::WriteHostFile(host, body);
-    std::filesystem::permissions(host, executable ? std::filesystem::perms(0755)
-                                                  : std::filesystem::perms(0644));
+    std::filesystem::permissions(
+        host, executable ? std::filesystem::perms(0755) : std::filesystem::perms(0644));
   }
   // Waits for a host file to appear; the processes of these tests end within moments.
   static bool AppearsSoon(const std::filesystem::path& path) {
@@ -38,22 +38,23 @@ class ExecuteTest : public ::testing::Test {
 };
 
 TEST_F(ExecuteTest, WaitsForAHostScriptWithItsArgumentsFolderAndEnvironment) {
-  WriteScript("C:\\App\\run.sh",
-              "#!/bin/sh\n"
-              "{ pwd; echo \"$LORVANE_MACHINE\"; for a in \"$@\"; do echo \"[$a]\"; done; } > out.txt\n",
-              true);
+  WriteScript(
+      "C:\\App\\run.sh",
+      "#!/bin/sh\n"
+      "{ pwd; echo \"$LORVANE_MACHINE\"; for a in \"$@\"; do echo \"[$a]\"; done; } > out.txt\n",
+      true);
   ASSERT_TRUE(Execute("C:\\App\\run.sh", Sys("one \"two three\" 四"), Sys("C:\\Program Files"),
                       kSwShow, true));
   const auto out = Host("C:\\Program Files\\out.txt");  // written in the working folder
-  ASSERT_TRUE(std::filesystem::exists(out));  // there as soon as Execute returns
+  ASSERT_TRUE(std::filesystem::exists(out));            // there as soon as Execute returns
   EXPECT_EQ(Read(out), std::filesystem::canonical(Host("C:\\Program Files")).string() + "\n" +
                            machine_.Root().string() + "/machine\n[one]\n[two three]\n[四]\n");
 }
 
 // The command line as written reaches the program beside its arguments, two blanks included.
 TEST_F(ExecuteTest, TheCommandLineAsWrittenComesWithTheArguments) {
-  WriteScript("C:\\App\\line.sh", "#!/bin/sh\nprintf '%s|%s' \"$LORVANE_COMMAND_LINE\" \"$#\" > line.txt\n",
-              true);
+  WriteScript("C:\\App\\line.sh",
+              "#!/bin/sh\nprintf '%s|%s' \"$LORVANE_COMMAND_LINE\" \"$#\" > line.txt\n", true);
   ASSERT_TRUE(Execute("C:\\App\\line.sh", Sys("C:\\x  y\\setup.log"), "C:\\App", kSwShow, true));
   EXPECT_EQ(Read(Host("C:\\App\\line.txt")), "C:\\x  y\\setup.log|2");
 }
@@ -134,10 +135,10 @@ TEST_F(ExecuteTest, FailsQuietlyForWhatCannotBeStarted) {
     const char* file;
     const char* folder;
   } cases[] = {
-      {"C:\\App\\missing.exe", ""},    {"C:\\App\\missing.bat", ""},
-      {"C:\\App\\notes.xyz", ""},      {"C:\\App\\plain.sh", ""},
-      {"C:\\App\\noext", ""},          {"C:\\App\\Folder", ""},
-      {"Q:\\nodrive.exe", ""},         {"C:\\App\\ok.sh", "C:\\App\\NoSuchFolder"},
+      {"C:\\App\\missing.exe", ""}, {"C:\\App\\missing.bat", ""},
+      {"C:\\App\\notes.xyz", ""},   {"C:\\App\\plain.sh", ""},
+      {"C:\\App\\noext", ""},       {"C:\\App\\Folder", ""},
+      {"Q:\\nodrive.exe", ""},      {"C:\\App\\ok.sh", "C:\\App\\NoSuchFolder"},
   };
   for (const auto& c : cases) EXPECT_FALSE(Execute(c.file, "", c.folder, kSwShow, true)) << c.file;
   EXPECT_FALSE(std::filesystem::exists(Host("C:\\App\\ran")));

@@ -34,7 +34,8 @@ class ShellLinkTest : public ::testing::Test {
 };
 
 TEST_F(ShellLinkTest, LnkInfoReadsEveryStringOfALinkToAnExistingFile) {
-  const std::string target = MakeFile("C:\\Program Files\\Lorvane\\Lorvane.exe", std::string(1234, 'x'));
+  const std::string target =
+      MakeFile("C:\\Program Files\\Lorvane\\Lorvane.exe", std::string(1234, 'x'));
   ShellLink link;
   link.target = target;
   link.arguments = "-open \"C:\\My Data\\x.db\"";

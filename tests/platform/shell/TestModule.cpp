@@ -6,7 +6,8 @@
 namespace {
 
 void Record(const char* what) {
-  if (const char* log = std::getenv("SHELL_TEST_MODULE_LOG")) std::ofstream(log, std::ios::app) << what << '\n';
+  if (const char* log = std::getenv("SHELL_TEST_MODULE_LOG"))
+    std::ofstream(log, std::ios::app) << what << '\n';
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 4 && std::string(argv[1]) == "resource") {
-    auto bytes = lorvane::res::LoadResourceBytes(argv[2], static_cast<std::uint32_t>(std::atoi(argv[3])));
+    auto bytes =
+        lorvane::res::LoadResourceBytes(argv[2], static_cast<std::uint32_t>(std::atoi(argv[3])));
     std::printf("%zu\n", bytes.size());
     return 0;
   }

@@ -1,8 +1,8 @@
-#include "platform/text/FixedText.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "platform/text/FixedText.h"
 
 namespace lorvane {
 namespace {
@@ -22,7 +22,7 @@ TEST(FixedTextTest, KeepsTextThatFitsAndCutsTheRestToTheSlot) {
 }
 
 TEST(FixedTextTest, CutNeverLeavesHalfADoubleByteCharacter) {
-  FixedText<5> slot;  // 4 bytes of text
+  FixedText<5> slot;           // 4 bytes of text
   slot = "a\xB1\xED\xC3\xFB";  // a + two double-byte characters: 5 bytes
   EXPECT_EQ(slot.Str(), "a\xB1\xED");
   slot = "\xB1\xED\xC3\xFBz";

@@ -21,7 +21,10 @@ TEST(GbkTest, InvalidBytesBecomeReplacementCharacters) {
   struct Case {
     std::string gbk, utf8;
   } cases[] = {
-      {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
+      {"a\xFF"
+       "b",
+       "a\xEF\xBF\xBD"
+       "b"},
       {"\x81\x7F", "\xEF\xBF\xBD\x7F"},
       {"x\xB3", "x\xEF\xBF\xBD"},  // lead byte at the end
       {std::string("\xB3\x00", 2), std::string("\xEF\xBF\xBD\x00", 4)},
@@ -33,7 +36,9 @@ TEST(GbkTest, InvalidBytesBecomeReplacementCharacters) {
 TEST(GbkTest, TextWithoutGbkFormIsRefusedOrReplaced) {
   EXPECT_FALSE(TryUtf8ToGbk("emoji \xF0\x9F\x98\x80"));
   EXPECT_FALSE(TryUtf8ToGbk("bad \xC3"));
-  EXPECT_EQ(Utf8ToGbk("a\xF0\x9F\x98\x80" "b"), "a?b");
+  EXPECT_EQ(Utf8ToGbk("a\xF0\x9F\x98\x80"
+                      "b"),
+            "a?b");
   EXPECT_EQ(Sys("安装完成"), *TryUtf8ToGbk("安装完成"));
 }
 

@@ -16,17 +16,19 @@ TEST_F(UiAutomationTest, FailuresEndTheProgramWithStatus3) {
   struct Case {
     std::string script, logged;
   };
-  for (const Case& c : {Case{"click 4242", "fail click 4242: no control 4242"},
-                        Case{"click 12x", "fail click 12x: bad control id"},
-                        Case{"click abc", "fail click abc: no control abc"},
-                        Case{"type 1001 x", "fail type 1001 x: control 1001 is not an edit"},
-                        Case{"check 1", "fail check 1: control 1 is not a check box or radio button"},
-                        Case{"check 1010\nuncheck 1010", "fail uncheck 1010: a radio button cannot be unchecked"},
-                        Case{"choose C:\\", "fail choose C:\\: no folder browser or open-file dialog is open"},
-                        Case{"jump 3", "fail jump 3: unknown command"}}) {
+  for (const Case& c :
+       {Case{"click 4242", "fail click 4242: no control 4242"},
+        Case{"click 12x", "fail click 12x: bad control id"},
+        Case{"click abc", "fail click abc: no control abc"},
+        Case{"type 1001 x", "fail type 1001 x: control 1001 is not an edit"},
+        Case{"check 1", "fail check 1: control 1 is not a check box or radio button"},
+        Case{"check 1010\nuncheck 1010", "fail uncheck 1010: a radio button cannot be unchecked"},
+        Case{"choose C:\\", "fail choose C:\\: no folder browser or open-file dialog is open"},
+        Case{"jump 3", "fail jump 3: unknown command"}}) {
     UiRun run = RunUidemo({"dialog"}, c.script);
     EXPECT_EQ(run.exitCode, 3) << c.script;
-    EXPECT_TRUE(run.Logged(c.logged)) << c.script << ": " << (run.log.empty() ? "" : run.log.back());
+    EXPECT_TRUE(run.Logged(c.logged))
+        << c.script << ": " << (run.log.empty() ? "" : run.log.back());
     EXPECT_EQ(run.log.back(), "exit 3");
   }
 }

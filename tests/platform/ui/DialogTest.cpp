@@ -16,7 +16,8 @@ class UiDialogTest : public ::testing::Test {
 };
 
 TEST_F(UiDialogTest, ModalDialogEndsWithTheButtonsIdAndExchangesData) {
-  UiRun run = RunUidemo({"dialog"}, "type 1000 hello\ncheck 1001\ncheck 1011\n# a comment\nclick 1");
+  UiRun run =
+      RunUidemo({"dialog"}, "type 1000 hello\ncheck 1001\ncheck 1011\n# a comment\nclick 1");
   EXPECT_EQ(run.exitCode, 1) << run.err;
   EXPECT_NE(run.out.find("result 1 name=hello option=1 choice=1"), std::string::npos) << run.out;
   EXPECT_TRUE(run.Logged("show \"演示\""));
@@ -30,8 +31,10 @@ TEST_F(UiDialogTest, TemplateGeometryIsInDialogUnitsOfItsFont) {
   EXPECT_NE(run.out.find("units 6 12\n"), std::string::npos) << run.out;
   // EDITTEXT 1000, 50, 8, 90, 14
   EXPECT_NE(run.out.find("edit 75 12 135 21\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("progress 1000\n"), std::string::npos) << "a position past the range is held";
-  EXPECT_NE(run.out.find("icon 32\n"), std::string::npos) << "the icon resource is shown at its size";
+  EXPECT_NE(run.out.find("progress 1000\n"), std::string::npos)
+      << "a position past the range is held";
+  EXPECT_NE(run.out.find("icon 32\n"), std::string::npos)
+      << "the icon resource is shown at its size";
 }
 
 TEST_F(UiDialogTest, CloseBoxAndEscapeCancel) {
@@ -98,7 +101,8 @@ TEST_F(UiDialogTest, ShotSavesThePaintedWindowAsPng) {
 }
 
 TEST_F(UiDialogTest, ModelessMainWindowWithListBoxAndClip) {
-  UiRun run = RunUidemo({"list"}, "click 1401\nclick 1401\nclick 1402\nclick 1401\nclick 1404\nclose");
+  UiRun run =
+      RunUidemo({"list"}, "click 1401\nclick 1401\nclick 1402\nclick 1401\nclick 1404\nclose");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("clip 1 6 1"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("items 2 项目3 动态"), std::string::npos) << run.out;
@@ -109,7 +113,8 @@ TEST_F(UiDialogTest, ModelessMainWindowWithListBoxAndClip) {
 TEST_F(UiDialogTest, BadTemplateIsAFailureNotACrash) {
   UiRun run = RunUidemo({"bad"}, "click 1");
   EXPECT_EQ(run.exitCode, 3);
-  EXPECT_TRUE(run.Logged("fail template: dialog template 103: line 3: unknown style 'WS_NOSUCHSTYLE'"));
+  EXPECT_TRUE(
+      run.Logged("fail template: dialog template 103: line 3: unknown style 'WS_NOSUCHSTYLE'"));
   run = RunUidemo({"bad"}, "", false);
   EXPECT_EQ(run.exitCode, 9) << "DoModal returns -1";
   EXPECT_NE(run.err.find("dialog template 103: line 3"), std::string::npos) << run.err;

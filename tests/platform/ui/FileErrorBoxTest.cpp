@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/FileErrorBox.h"
 #include "platform/fs/Files.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FileErrorBox.h"
 #include "tests/support/TestMachine.h"
 
 namespace lorvane {

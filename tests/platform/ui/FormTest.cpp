@@ -1,9 +1,9 @@
 // Forms: twips at the screen's dpi, controls inside a frame placed relative to it, names unique,
 // a frame's caption colour kept from its controls, a fixed border without minimise or maximise.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QWidget>
-
-#include <gtest/gtest.h>
 
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"

@@ -12,7 +12,8 @@ namespace {
 
 class UiShotTest : public ::testing::Test {
  protected:
-  QImage Shoot(const std::vector<std::string>& args, const std::string& before, const std::string& after) {
+  QImage Shoot(const std::vector<std::string>& args, const std::string& before,
+               const std::string& after) {
     auto file = dir_.Path() / "shot.png";
     run_ = RunUidemo(args, before + "shot " + file.string() + "\n" + after);
     return QImage(QString::fromStdString(file.string()));
@@ -31,7 +32,8 @@ TEST_F(UiShotTest, PopupOwnedByTheWindowIsPaintedOverItAtItsPlace) {
   QImage shot = Shoot({"paint", "popup"}, "", "click 2");
   EXPECT_EQ(run_.exitCode, 2) << run_.err;
   ASSERT_FALSE(shot.isNull());
-  std::vector<int> frame = run_.Printed("frame"), client = run_.Printed("client"), popup = run_.Printed("popup");
+  std::vector<int> frame = run_.Printed("frame"), client = run_.Printed("client"),
+                   popup = run_.Printed("popup");
   ASSERT_EQ(frame.size(), 4u) << run_.out;
   ASSERT_EQ(client.size(), 4u) << run_.out;
   ASSERT_EQ(popup.size(), 4u) << run_.out;
@@ -50,7 +52,8 @@ TEST_F(UiShotTest, PopupOwnedByTheWindowIsPaintedOverItAtItsPlace) {
   EXPECT_TRUE(Green(shot, px + 5, py + 10)) << "the popup is over the window it overlaps";
   EXPECT_FALSE(Green(shot, px - 1, py + 10));
   EXPECT_FALSE(Green(shot, px + 5, py - 1));
-  EXPECT_EQ(shot.pixel(client[0] - frame[0] + 5, client[1] - frame[1] + bar + 5) & 0xFFFFFF, 0xFF0000u)
+  EXPECT_EQ(shot.pixel(client[0] - frame[0] + 5, client[1] - frame[1] + bar + 5) & 0xFFFFFF,
+            0xFF0000u)
       << "the window's own painting at its client's place";
   EXPECT_EQ(qAlpha(shot.pixel(shot.width() - 1, 0)), 0) << "above the popup, right of the window";
   EXPECT_EQ(qAlpha(shot.pixel(0, shot.height() - 1)), 0) << "below the window, left of the popup";
@@ -80,12 +83,15 @@ TEST_F(UiShotTest, WizardShotShowsTheSidePanelBesideThePages) {
 
   // The picture names its windows, bottom first, by their client areas in it: what the
   // real-display test holds a picture of the screen against.
-  QStringList windows = shot.text(QStringLiteral("Windows")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  QStringList windows =
+      shot.text(QStringLiteral("Windows")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   ASSERT_EQ(windows.size(), 2) << shot.text(QStringLiteral("Windows")).toStdString();
   // The offscreen frame is 2 pixels wide on every side.
-  EXPECT_EQ(windows[0].section(QLatin1Char(' '), 0, 3).toStdString(),
-            QStringLiteral("2 %1 %2 %3").arg(top + 2).arg(sheet[0] - 4).arg(sheet[1] - 4).toStdString());
-  EXPECT_EQ(windows[1].toStdString(), QStringLiteral("10 %1 115 250 SETUP").arg(top + 40).toStdString());
+  EXPECT_EQ(
+      windows[0].section(QLatin1Char(' '), 0, 3).toStdString(),
+      QStringLiteral("2 %1 %2 %3").arg(top + 2).arg(sheet[0] - 4).arg(sheet[1] - 4).toStdString());
+  EXPECT_EQ(windows[1].toStdString(),
+            QStringLiteral("10 %1 115 250 SETUP").arg(top + 40).toStdString());
 }
 
 }  // namespace

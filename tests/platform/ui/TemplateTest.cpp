@@ -84,7 +84,8 @@ TEST(DialogTemplateTest, GoodTemplateGivesEveryField) {
 }
 
 TEST(DialogTemplateTest, CaptionWithoutStyleAddsCaptionBitAndBracesWork) {
-  Result<DialogTemplate> r = ParseDialogTemplate("1 DIALOG 1, 2, 3, 4 CAPTION \"x\" { ICON \"\", 5, 1, 1 }");
+  Result<DialogTemplate> r =
+      ParseDialogTemplate("1 DIALOG 1, 2, 3, 4 CAPTION \"x\" { ICON \"\", 5, 1, 1 }");
   ASSERT_TRUE(r) << r.error().reason;
   EXPECT_EQ(r->style, WS_POPUP | WS_BORDER | WS_SYSMENU | WS_CAPTION);
   EXPECT_EQ(r->x, 1);
@@ -106,13 +107,13 @@ TEST_P(BadTemplateTest, GivesItsLineAndReason) {
   EXPECT_EQ(r.error().reason, GetParam().error);
 }
 
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadTemplateTest,
     ::testing::Values(
         BadCase{"Empty", "", "line 1: expected the dialog's name and DIALOGEX"},
         BadCase{"NoKeyword", "1 WINDOW 0,0,1,1", "line 1: expected DIALOGEX or DIALOG"},
-        BadCase{"ShortHeader", "1 DIALOGEX 0, 0, 10\nBEGIN END", "line 2: expected ',', found 'BEGIN'"},
+        BadCase{"ShortHeader", "1 DIALOGEX 0, 0, 10\nBEGIN END",
+                "line 2: expected ',', found 'BEGIN'"},
         BadCase{"UnknownStyle", "1 DIALOGEX 0,0,1,1\nSTYLE WS_POPUP | WS_NOSUCH\nBEGIN\nEND",
                 "line 2: unknown style 'WS_NOSUCH'"},
         BadCase{"NoBegin", "1 DIALOGEX 0,0,1,1\nCAPTION \"a\"\nLTEXT", "line 3: expected BEGIN"},
@@ -120,22 +121,28 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 4: missing END"},
         BadCase{"UnknownControl", "1 DIALOGEX 0,0,1,1\nBEGIN\n  SLIDER \"a\", 1, 0, 0, 1, 1\nEND",
                 "line 3: unknown control 'SLIDER'"},
-        BadCase{"UnterminatedString", "1 DIALOGEX 0,0,1,1\nBEGIN\n  LTEXT \"abc, 1, 0, 0, 1, 1\nEND",
+        BadCase{"UnterminatedString",
+                "1 DIALOGEX 0,0,1,1\nBEGIN\n  LTEXT \"abc, 1, 0, 0, 1, 1\nEND",
                 "line 3: unterminated string"},
         BadCase{"HugeNumber", "1 DIALOGEX 0,0,99999999999,1\nBEGIN END",
                 "line 1: number out of range: 99999999999"},
-        BadCase{"CoordinateRange", "1 DIALOGEX 0,0,40000,1\nBEGIN END", "line 1: number out of range: 40000"},
+        BadCase{"CoordinateRange", "1 DIALOGEX 0,0,40000,1\nBEGIN END",
+                "line 1: number out of range: 40000"},
         BadCase{"NegativeSize", "1 DIALOGEX 0,0,1,1\nBEGIN\nLTEXT \"\", 1, 0, 0, -5, 1\nEND",
                 "line 3: negative control size"},
-        BadCase{"UnknownClass", "1 DIALOGEX 0,0,1,1\nBEGIN\nCONTROL \"\", 1, \"Slider32\", 0, 0, 0, 1, 1\nEND",
+        BadCase{"UnknownClass",
+                "1 DIALOGEX 0,0,1,1\nBEGIN\nCONTROL \"\", 1, \"Slider32\", 0, 0, 0, 1, 1\nEND",
                 "line 3: unknown control class \"Slider32\" or style"},
         BadCase{"IdRange", "1 DIALOGEX 0,0,1,1\nBEGIN\nEDITTEXT 70000, 0, 0, 1, 1\nEND",
                 "line 3: control id out of range: 70000"},
         BadCase{"UnknownId", "1 DIALOGEX 0,0,1,1\nBEGIN\nEDITTEXT IDC_EDIT, 0, 0, 1, 1\nEND",
                 "line 3: unknown id 'IDC_EDIT'"},
-        BadCase{"TextAfterEnd", "1 DIALOGEX 0,0,1,1\nBEGIN\nEND\nLTEXT", "line 4: text after END: 'LTEXT'"},
-        BadCase{"StrayCharacter", "1 DIALOGEX 0,0,1,1\nBEGIN\n@\nEND", "line 3: expected a control, found '@'"},
-        BadCase{"FontSize", "1 DIALOGEX 0,0,1,1\nFONT 0, \"x\"\nBEGIN END", "line 2: font size out of range"},
+        BadCase{"TextAfterEnd", "1 DIALOGEX 0,0,1,1\nBEGIN\nEND\nLTEXT",
+                "line 4: text after END: 'LTEXT'"},
+        BadCase{"StrayCharacter", "1 DIALOGEX 0,0,1,1\nBEGIN\n@\nEND",
+                "line 3: expected a control, found '@'"},
+        BadCase{"FontSize", "1 DIALOGEX 0,0,1,1\nFONT 0, \"x\"\nBEGIN END",
+                "line 2: font size out of range"},
         BadCase{"TextNotUtf8", "1 DIALOGEX 0,0,1,1\nCAPTION \"\xff\xfe\"\nBEGIN END",
                 "line 2: text is not UTF-8 or has no GBK form"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -21,7 +21,7 @@ struct UiRun {
 
 // Runs uidemo with `args`; `script` (lines joined by "\n") goes to LORVANE_UI_SCRIPT unless
 // `scripted` is false. The machine is the test's (LORVANE_MACHINE as set).
-UiRun RunUidemo(const std::vector<std::string>& args, const std::string& script, bool scripted = true,
-                const std::map<std::string, std::string>& env = {});
+UiRun RunUidemo(const std::vector<std::string>& args, const std::string& script,
+                bool scripted = true, const std::map<std::string, std::string>& env = {});
 
 }  // namespace lorvane::test

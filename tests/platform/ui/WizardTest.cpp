@@ -45,7 +45,8 @@ TEST_F(UiWizardTest, DisabledAndHiddenButtonsCannotBeClicked) {
   run = RunUidemo({"wizard"}, "click 12323");
   EXPECT_TRUE(run.Logged("fail click 12323: control 12323 is not visible"));
   run = RunUidemo({"wizard"}, "click 12325");
-  EXPECT_TRUE(run.Logged("fail click 12325: control 12325 is not visible")) << "Finish replaces Next only on request";
+  EXPECT_TRUE(run.Logged("fail click 12325: control 12325 is not visible"))
+      << "Finish replaces Next only on request";
 }
 
 TEST_F(UiWizardTest, CancelAsksAndStaysUnlessConfirmed) {

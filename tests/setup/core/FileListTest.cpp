@@ -1,8 +1,8 @@
-#include "setup/core/FileList.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "setup/core/FileList.h"
 
 namespace lorvane::setup {
 namespace {

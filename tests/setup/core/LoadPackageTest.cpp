@@ -1,5 +1,3 @@
-#include "setup/core/LoadPackage.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 
 #include "common/ScriptBlock.h"
 #include "platform/fs/Files.h"
+#include "setup/core/LoadPackage.h"
 #include "tests/setup/support/TestPackage.h"
 #include "tests/support/TestMachine.h"
 
@@ -27,12 +26,10 @@ class LoadPackageTest : public ::testing::Test {
     const auto a = package.Add("alpha bytes");
     const auto b = package.Add("beta");
     script_.Field(5, 0) = "Lorvane";
-    script_.rows.push_back(test::FileRow({.name = "a.txt",
-                                          .storedLength = "11",
-                                          .packageOffset = std::to_string(a)}));
-    script_.rows.push_back(test::FileRow({.name = "b.txt",
-                                          .storedLength = "4",
-                                          .packageOffset = std::to_string(b)}));
+    script_.rows.push_back(
+        test::FileRow({.name = "a.txt", .storedLength = "11", .packageOffset = std::to_string(a)}));
+    script_.rows.push_back(
+        test::FileRow({.name = "b.txt", .storedLength = "4", .packageOffset = std::to_string(b)}));
     return package.Build(script_.Text());
   }
 
@@ -99,22 +96,20 @@ TEST_F(LoadPackageTest, FileEntryOutsideThePackageIsRefused) {
     std::string length, offset;
     int result;
   } cases[] = {
-      {"11", "512", 1},
-      {"0", "0", 1},
-      {"11", "100000", 0},      // payload missing: a truncated download
-      {"100000", "512", 0},
-      {"-1", "512", 0},
-      {"11", "-512", 0},
-      {"2147483647", "2147483647", 0},
+      {"11", "512", 1},        {"0", "0", 1},
+      {"11", "100000", 0},  // payload missing: a truncated download
+      {"100000", "512", 0},    {"-1", "512", 0},
+      {"11", "-512", 0},       {"2147483647", "2147483647", 0},
       {"99999999999", "0", 0},
   };
   for (const auto& c : cases) {
     test::TestPackage package;
     package.Add("alpha bytes");
     test::TestScript script;
-    script.rows.push_back(test::FileRow({.name = "ok.txt", .storedLength = "4", .packageOffset = "0"}));
-    script.rows.push_back(test::FileRow(
-        {.name = "x.txt", .storedLength = c.length, .packageOffset = c.offset}));
+    script.rows.push_back(
+        test::FileRow({.name = "ok.txt", .storedLength = "4", .packageOffset = "0"}));
+    script.rows.push_back(
+        test::FileRow({.name = "x.txt", .storedLength = c.length, .packageOffset = c.offset}));
     Write(package.Build(script.Text()));
     EXPECT_EQ(Load(), c.result) << c.length << " at " << c.offset;
   }

@@ -1,5 +1,3 @@
-#include "setup/core/ScriptParser.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "setup/core/ScriptParser.h"
 #include "tests/setup/support/TestPackage.h"
 
 namespace lorvane::setup {
@@ -28,14 +27,32 @@ test::TestScript FullScript() {
       s.Field(page, slot) = "p" + std::to_string(page) + "s" + std::to_string(slot);
     }
   }
-  s.rows[5] = {"Lorvane", "INSTALL\\readme.txt", "INSTALL\\Lorvane.exe", "100", "200", "300",
-               "400", "INSTALL\\a.exe", "abc", "WINDOWS_FOLDER\\b.exe", "xyz", "skip"};
-  s.rows[6] = {"TRUE", "10", "20", "Background", "16711680", "TRUE", "Title", "134:0:0:F:9",
-               "255", "30", "40", "Preparing", "Please wait", "1500", "134:0:0:G:12", "skip"};
-  s.rows[7] = {"HKEY_CURRENT_USER|Software\\A", "HKEY_CURRENT_USER|Software\\B",
-               "HKEY_CURRENT_USER|Software\\C|v", "HKEY_LOCAL_MACHINE|Software\\D|w",
-               "LorvaneKey", "Vendor", "Open with", "INSTALL\\open.exe", "Folder cmd",
-               "SYSTEM_FOLDER\\f.exe", "skip"};
+  s.rows[5] = {"Lorvane",
+               "INSTALL\\readme.txt",
+               "INSTALL\\Lorvane.exe",
+               "100",
+               "200",
+               "300",
+               "400",
+               "INSTALL\\a.exe",
+               "abc",
+               "WINDOWS_FOLDER\\b.exe",
+               "xyz",
+               "skip"};
+  s.rows[6] = {"TRUE",        "10",          "20",           "Background", "16711680", "TRUE",
+               "Title",       "134:0:0:F:9", "255",          "30",         "40",       "Preparing",
+               "Please wait", "1500",        "134:0:0:G:12", "skip"};
+  s.rows[7] = {"HKEY_CURRENT_USER|Software\\A",
+               "HKEY_CURRENT_USER|Software\\B",
+               "HKEY_CURRENT_USER|Software\\C|v",
+               "HKEY_LOCAL_MACHINE|Software\\D|w",
+               "LorvaneKey",
+               "Vendor",
+               "Open with",
+               "INSTALL\\open.exe",
+               "Folder cmd",
+               "SYSTEM_FOLDER\\f.exe",
+               "skip"};
   for (int i = 0; i < 18; ++i) s.Field(8, i) = "i" + std::to_string(i);
   s.Field(8, 0) = "TRUE";
   s.rows.push_back(test::FileRow({.name = "Lorvane.exe",
@@ -52,8 +69,8 @@ test::TestScript FullScript() {
                                   .logForUninstall = "TRUE",
                                   .quickLaunch = "TRUE",
                                   .fileTimes = "times"}));
-  s.rows.push_back(test::FileRow({.name = "b.dll", .folder = "SYSTEM_FOLDER",
-                                  .copyPolicy = "NOTEXIST_COPY"}));
+  s.rows.push_back(
+      test::FileRow({.name = "b.dll", .folder = "SYSTEM_FOLDER", .copyPolicy = "NOTEXIST_COPY"}));
   return s;
 }
 

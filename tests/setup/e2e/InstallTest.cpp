@@ -114,7 +114,7 @@ TEST_F(InstallTest, ADamagedRegistryIsListedAndSetupEndsWithStatus1) {
   const std::vector<std::string> log =
       Run(Package(), {"wait 12324", "click 12324", "check 1001", "click 12324", "click 12324",
                       "wait 1", "click 1", "wait 2", "click 2",  // the two questions
-                      "wait 1", "click 1",                      // the list
+                      "wait 1", "click 1",                       // the list
                       "wait 12325", "click 12325"});
   EXPECT_EQ(result_.exitCode, 1) << result_.err;
   EXPECT_EQ(Only(log, {"message", "page 5", "exit"}),

@@ -57,8 +57,7 @@ void EngineFixture::BuildPackage() {
   const std::filesystem::path& dir = sources_.Path();
   WriteFeatureSources(dir, ENGINE_PROGRAM, ENGINE_MODULE);
   const std::filesystem::path package = dir / "Lorvane-setup.exe";
-  const ProgramResult built =
-      BuildFeaturePackage(dir, "TRUE", package, ENGINE_STUB);
+  const ProgramResult built = BuildFeaturePackage(dir, "TRUE", package, ENGINE_STUB);
   ASSERT_EQ(built.exitCode, 0) << built.err;
   package_ = machine_.Get().WinPath(package).value();
 }
@@ -83,9 +82,8 @@ void EngineFixture::PrepareTargets() {
 
 void EngineFixture::Install() {
   ASSERT_EQ(setup::LoadPackage(package_, settings_), 1);
-  setup::InstallContext context{settings_, package_,
-                                setup::MachineInstallFolders(std::string(kFeatureApp)),
-                                questioner_};
+  setup::InstallContext context{
+      settings_, package_, setup::MachineInstallFolders(std::string(kFeatureApp)), questioner_};
   setup::RunInstall(context, installView_);
   const setup::FinishChoices everyBox{true, true, true, true, true};
   setup::RunFinishSteps(settings_, context.folders, everyBox, finishView_);

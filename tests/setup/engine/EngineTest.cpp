@@ -44,7 +44,8 @@ class EngineTest : public EngineFixture {
     ASSERT_NO_FATAL_FAILURE(ExpectPlaced(machine_, ExpectedFiles()));
     // The ASK entries, in list order; the answers keep readme.txt's question only.
     ASSERT_EQ(questioner_.asked.size(), 2u);
-    EXPECT_EQ(questioner_.asked[0], "文件 " + App("readme.txt") + " 已存在,要覆盖吗? | 覆盖 | 保留");
+    EXPECT_EQ(questioner_.asked[0],
+              "文件 " + App("readme.txt") + " 已存在,要覆盖吗? | 覆盖 | 保留");
     EXPECT_EQ(questioner_.asked[1], "文件 " + App("notes.txt") + " 已存在,要覆盖吗? | 覆盖 | 保留");
     // The dll registered once; the ocx that is no module failed to load, quietly.
     EXPECT_EQ(TestMachine::ReadHostFile(machine_.Root() / "module.log"), "register\n");
@@ -73,13 +74,24 @@ class EngineTest : public EngineFixture {
     EXPECT_EQ(bytes.substr(imageSize + picture.size(), icon.size()), icon);
 
     const std::vector<std::string> fields = {
-        Sys(kFeatureProduct), std::to_string(picture.size()), std::to_string(imageSize),
-        std::to_string(icon.size()), std::to_string(imageSize + picture.size()),
-        "HKEY_CURRENT_USER|Software\\Lorvane\\Cache", "HKEY_LOCAL_MACHINE|Software\\Lorvane",
+        Sys(kFeatureProduct),
+        std::to_string(picture.size()),
+        std::to_string(imageSize),
+        std::to_string(icon.size()),
+        std::to_string(imageSize + picture.size()),
+        "HKEY_CURRENT_USER|Software\\Lorvane\\Cache",
+        "HKEY_LOCAL_MACHINE|Software\\Lorvane",
         "HKEY_CURRENT_USER|Software\\Microsoft\\Windows\\CurrentVersion\\Run|Lorvane",
-        "HKEY_CURRENT_USER|Software\\Lorvane\\Settings|LastBackup", Sys("Lorvane\\库存"), "TRUE",
-        Sys("完成"), Sys("卸载"), Sys("删除剩余文件"),
-        Sys("单击“卸载”将从您的计算机上删除 Lorvane。"), "NULL", "NULL", "NULL"};
+        "HKEY_CURRENT_USER|Software\\Lorvane\\Settings|LastBackup",
+        Sys("Lorvane\\库存"),
+        "TRUE",
+        Sys("完成"),
+        Sys("卸载"),
+        Sys("删除剩余文件"),
+        Sys("单击“卸载”将从您的计算机上删除 Lorvane。"),
+        "NULL",
+        "NULL",
+        "NULL"};
     std::string block;
     for (std::size_t i = 0; i < fields.size(); ++i) {
       block += fields[i] + (i + 1 < fields.size() ? "\x07" : "\x08\r\n");

@@ -1,5 +1,3 @@
-#include "setup/pages/FinishSteps.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include "platform/fs/Files.h"
 #include "platform/text/Gbk.h"
 #include "setup/install/ProgramTitle.h"
+#include "setup/pages/FinishSteps.h"
 #include "tests/setup/engine/RecordingView.h"
 #include "tests/support/TestMachine.h"
 #include "tests/support/WaitForFile.h"

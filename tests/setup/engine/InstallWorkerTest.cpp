@@ -1,5 +1,3 @@
-#include "setup/install/InstallWorker.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "platform/fs/Files.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/Gbk.h"
+#include "setup/install/InstallWorker.h"
 #include "setup/install/ProgramTitle.h"
 #include "tests/setup/engine/RecordingView.h"
 #include "tests/support/TestMachine.h"
@@ -170,9 +169,10 @@ TEST(FailureListTextTest, ListsTwentyAndCountsTheRest) {
   std::vector<InstallFailure> failures(22, {"C:\\App\\a.dat", InstallFault::DiskFull});
   failures[0] = {"HKEY_CLASSES_ROOT\\.dmo", InstallFault::RegistryDamaged};
   const std::string english = FailureListText(failures, false);
-  EXPECT_TRUE(english.starts_with("The following files or registry entries were not written:\r\n"
-                                  "HKEY_CLASSES_ROOT\\.dmo (registry file damaged)\r\n"
-                                  "C:\\App\\a.dat (disk full)\r\n"));
+  EXPECT_TRUE(
+      english.starts_with("The following files or registry entries were not written:\r\n"
+                          "HKEY_CLASSES_ROOT\\.dmo (registry file damaged)\r\n"
+                          "C:\\App\\a.dat (disk full)\r\n"));
   EXPECT_TRUE(english.ends_with("C:\\App\\a.dat (disk full)\r\nand 2 more"));
   const std::string chinese = text::GbkToUtf8(FailureListText({failures[1]}, true));
   EXPECT_EQ(chinese, "以下文件或注册表项未能写入:\r\nC:\\App\\a.dat (磁盘已满)");

@@ -50,9 +50,7 @@ class RecordingFinishView : public setup::FinishView {
   void ShowMessage(std::string_view caption, std::string_view text) override {
     messages.push_back(text::GbkToUtf8(caption) + " | " + text::GbkToUtf8(text));
   }
-  void ShowFileError(const fs::FileException& error) override {
-    fileErrors.push_back(error);
-  }
+  void ShowFileError(const fs::FileException& error) override { fileErrors.push_back(error); }
 
   std::vector<std::string> messages;
   std::vector<fs::FileException> fileErrors;

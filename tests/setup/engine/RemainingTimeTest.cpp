@@ -1,5 +1,3 @@
-#include "setup/install/RemainingTime.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "platform/text/Gbk.h"
+#include "setup/install/RemainingTime.h"
 
 namespace lorvane::setup {
 namespace {
@@ -58,16 +57,17 @@ TEST(RemainingTimeEstimateTest, RateRule) {
   Expect(100000, {{1000, 0, "left 0s"}, {2000, 2, "left 0s"}, {3000, 1000, "left 32s"}},
          "same tick");
   // The first speed sticks while the average stays within a factor of four of it.
-  Expect(1000000, {{1000, 1000, "left 16m 39s"},   // 1 byte/ms
-                   {2000, 500, "left 16m 38s"},    // 4 bytes/ms: exactly four times, kept
-                   {3000, 12000, "left 16m 37s"},  // 0.25 byte/ms: exactly a quarter, kept
-                   {5000, 1000, "left 3m 19s"}},   // 5 bytes/ms: five times the rate, taken
+  Expect(1000000,
+         {{1000, 1000, "left 16m 39s"},   // 1 byte/ms
+          {2000, 500, "left 16m 38s"},    // 4 bytes/ms: exactly four times, kept
+          {3000, 12000, "left 16m 37s"},  // 0.25 byte/ms: exactly a quarter, kept
+          {5000, 1000, "left 3m 19s"}},   // 5 bytes/ms: five times the rate, taken
          "sticky rate");
-  Expect(1000000, {{1000, 1000, "left 16m 39s"},
-                   {5000, 1220, "left 4m 2s"}},  // 4.1 times faster: taken
+  Expect(1000000,
+         {{1000, 1000, "left 16m 39s"}, {5000, 1220, "left 4m 2s"}},  // 4.1 times faster: taken
          "faster");
-  Expect(1000000, {{1000, 1000, "left 16m 39s"},
-                   {2000, 8100, "left 1h 7m 21s"}},  // below a quarter: taken
+  Expect(1000000,
+         {{1000, 1000, "left 16m 39s"}, {2000, 8100, "left 1h 7m 21s"}},  // below a quarter: taken
          "slower");
   Expect(7200000, {{3600000, 3600000, "left 1h 0m 0s"}, {7200000, 7200000, "left 0s"}}, "hours");
 }

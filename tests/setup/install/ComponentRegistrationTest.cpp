@@ -1,11 +1,10 @@
-#include "setup/install/ComponentRegistration.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "setup/install/ComponentRegistration.h"
 #include "tests/support/TestMachine.h"
 
 namespace lorvane::setup {
@@ -18,9 +17,9 @@ TEST(IsComponentPathTest, LastDotDecides) {
     std::string path;
     bool component;
   } cases[] = {
-      {"C:\\App\\a.dll", true},       {"C:\\App\\A.DLL", true},      {"C:\\App\\a.Ocx", true},
-      {"C:\\App\\a.oCX", true},       {"C:\\App\\a.dll.bak", false}, {"C:\\App\\adll", false},
-      {"C:\\my.dll\\readme", false},  {"C:\\App\\a.dl", false},      {"C:\\App\\.dll", true},
+      {"C:\\App\\a.dll", true},      {"C:\\App\\A.DLL", true},      {"C:\\App\\a.Ocx", true},
+      {"C:\\App\\a.oCX", true},      {"C:\\App\\a.dll.bak", false}, {"C:\\App\\adll", false},
+      {"C:\\my.dll\\readme", false}, {"C:\\App\\a.dl", false},      {"C:\\App\\.dll", true},
       {"C:\\App\\a.dllx", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsComponentPath(c.path), c.component) << c.path;

@@ -1,5 +1,3 @@
-#include "setup/install/FileTimes.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "platform/fs/Files.h"
+#include "setup/install/FileTimes.h"
 #include "tests/support/TestMachine.h"
 
 namespace lorvane::setup {
@@ -15,10 +14,11 @@ namespace {
 using test::TestMachine;
 
 // UTC instants of local Berlin times, as FILETIMEs.
-constexpr fs::FileTime kSummerNoon2005 = 127646856000000000;   // 2005-07-01 12:00 CEST = 10:00 UTC
-constexpr fs::FileTime kWinterNoon2005 = 127502604000000000;   // 2005-01-15 12:00 CET = 11:00 UTC
-constexpr fs::FileTime kSummerMidnight = 127647288000000000;   // 2005-07-02 00:00 CEST = 07-01 22:00 UTC
-constexpr fs::FileTime kOldCreation = 116444736000000000;      // 1970-01-01 00:00 UTC
+constexpr fs::FileTime kSummerNoon2005 = 127646856000000000;  // 2005-07-01 12:00 CEST = 10:00 UTC
+constexpr fs::FileTime kWinterNoon2005 = 127502604000000000;  // 2005-01-15 12:00 CET = 11:00 UTC
+constexpr fs::FileTime kSummerMidnight =
+    127647288000000000;  // 2005-07-02 00:00 CEST = 07-01 22:00 UTC
+constexpr fs::FileTime kOldCreation = 116444736000000000;  // 1970-01-01 00:00 UTC
 
 class FileTimesTest : public ::testing::Test {
  protected:
@@ -52,8 +52,10 @@ TEST_F(FileTimesTest, PiecesGiveBothTimesAndTheAttributes) {
       // Without its final colon the text has 12 pieces: the attribute byte is 0, normal.
       {"2005:7:1:12:0:0:2005:1:15:12:0:0:32", kSummerNoon2005, kWinterNoon2005, fs::kAttrNormal},
       // Pieces after the 13th are ignored; a piece counts with its first 4 characters.
-      {"2005:7:1:12:0:0:2005:1:15:12:0:0:32:99:", kSummerNoon2005, kWinterNoon2005, fs::kAttrArchive},
-      {"20051:7:1:12:0:0:2005:1:15:00129:0:0:32:", kSummerNoon2005, kWinterNoon2005, fs::kAttrArchive},
+      {"2005:7:1:12:0:0:2005:1:15:12:0:0:32:99:", kSummerNoon2005, kWinterNoon2005,
+       fs::kAttrArchive},
+      {"20051:7:1:12:0:0:2005:1:15:00129:0:0:32:", kSummerNoon2005, kWinterNoon2005,
+       fs::kAttrArchive},
       // Missing pieces are 0: hours default to midnight, a write time without a date is left.
       {"2005:7:2:", kSummerMidnight, kOldCreation, fs::kAttrNormal},
       // Invalid dates are not applied.

@@ -1,11 +1,10 @@
-#include "setup/install/InstallPaths.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/fs/Files.h"
 #include "platform/text/Gbk.h"
+#include "setup/install/InstallPaths.h"
 #include "tests/support/TestMachine.h"
 
 namespace lorvane::setup {
@@ -23,8 +22,8 @@ TEST(ResolveFolderPathTest, Cases) {
       {"SYSTEM_FOLDER\\sub\\x.dll", kFolders, "C:\\WINDOWS\\system32\\sub\\x.dll"},
       {"INSTALL_FOLDER\\Lorvane.exe", kFolders, "D:\\Apps\\Lorvane\\Lorvane.exe"},
       {"windows_folder\\a.exe", kFolders, "D:\\Apps\\Lorvane\\a.exe"},  // case matters
-      {"\\a.exe", kFolders, "D:\\Apps\\Lorvane\\a.exe"},                 // empty word
-      {"a.exe", kFolders, "D:\\Apps\\Lorvane\\a.exe"},                   // no backslash: all rest
+      {"\\a.exe", kFolders, "D:\\Apps\\Lorvane\\a.exe"},                // empty word
+      {"a.exe", kFolders, "D:\\Apps\\Lorvane\\a.exe"},                  // no backslash: all rest
       {"WINDOWS_FOLDER", kFolders, "D:\\Apps\\Lorvane\\WINDOWS_FOLDER"},
       {"WINDOWS_FOLDER\\", kFolders, "C:\\WINDOWS\\"},
       {"WINDOWS_FOLDER\\a.exe", {"C:\\", "C:\\", "D:\\"}, "C:\\a.exe"},  // root keeps one backslash
@@ -54,7 +53,8 @@ TEST(ComposeTargetPathTest, Cases) {
       {Entry(kWindowsFolderKind, "", "w.ini"), {"C:\\", "", ""}, "C:\\w.ini"},
       {Entry(kInstallFolderKind, "", "a.txt"), {"", "", "D:\\x"}, "D:\\x\\a.txt"},
       // a subfolder ending in the trail byte 0x5C still gets its backslash
-      {Entry(kInstallFolderKind, "\xD5\x5C", "a.txt"), kFolders, "D:\\Apps\\Lorvane\\\xD5\x5C\\a.txt"},
+      {Entry(kInstallFolderKind, "\xD5\x5C", "a.txt"), kFolders,
+       "D:\\Apps\\Lorvane\\\xD5\x5C\\a.txt"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ComposeTargetPath(c.entry, c.folders), c.path) << c.entry.name.View();
@@ -71,7 +71,8 @@ TEST(TargetPathTest, CreatesTheFoldersAlongTheTarget) {
 
   const std::string path = TargetPath(files, 0, folders);
   EXPECT_EQ(path, "C:\\Program Files\\Lorvane\\data\\sub\\file.dat");
-  EXPECT_TRUE(fs::GetStatus("C:\\Program Files\\Lorvane\\data\\sub").value_or(fs::FileStatus{}).isFolder);
+  EXPECT_TRUE(
+      fs::GetStatus("C:\\Program Files\\Lorvane\\data\\sub").value_or(fs::FileStatus{}).isFolder);
   EXPECT_FALSE(fs::Exists(path));
 
   EXPECT_EQ(TargetPath(files, 1, folders), machine.Get().SystemFolder() + "\\x.dll");

@@ -1,5 +1,3 @@
-#include "setup/install/PlaceFile.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
@@ -19,6 +17,7 @@
 
 #include "platform/fs/Files.h"
 #include "platform/text/Gbk.h"
+#include "setup/install/PlaceFile.h"
 #include "tests/setup/lzw/LzwTestStreams.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestMachine.h"
@@ -99,8 +98,7 @@ class PlaceFileTest : public ::testing::Test {
   std::vector<std::string> Leftovers() {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(machine_.Host("C:\\App\\bin")))
-      if (e.path().filename().string().starts_with("."))
-        names.push_back(e.path().filename());
+      if (e.path().filename().string().starts_with(".")) names.push_back(e.path().filename());
     return names;
   }
   std::string Read(std::string_view name) {
@@ -128,15 +126,19 @@ TEST_F(PlaceFileTest, CopyPolicyDecidesOverAnExistingTarget) {
     bool asked;
     bool replaced;
   } cases[] = {
-      {kOverwriteCopy, false, false, false, true},   {kOverwriteCopy, true, false, false, true},
-      {kKeepExistingCopy, false, false, false, true}, {kKeepExistingCopy, true, false, false, false},
-      {kAskCopy, false, false, false, true},         {kAskCopy, true, false, true, true},
-      {kAskCopy, true, true, true, false},           {7, false, false, false, true},
+      {kOverwriteCopy, false, false, false, true},
+      {kOverwriteCopy, true, false, false, true},
+      {kKeepExistingCopy, false, false, false, true},
+      {kKeepExistingCopy, true, false, false, false},
+      {kAskCopy, false, false, false, true},
+      {kAskCopy, true, false, true, true},
+      {kAskCopy, true, true, true, false},
+      {7, false, false, false, true},
       {7, true, false, false, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "policy " << c.policy << " present " << c.present
-                                    << " answer " << c.answer);
+    SCOPED_TRACE(testing::Message()
+                 << "policy " << c.policy << " present " << c.present << " answer " << c.answer);
     TestMachine fresh;  // each case on a machine of its own
     settings_.fileList = FileList{};
     questioner_.asked.clear();
@@ -151,7 +153,8 @@ TEST_F(PlaceFileTest, CopyPolicyDecidesOverAnExistingTarget) {
     ASSERT_TRUE(status);
     // Only a placed file gets the entry's times and attributes.
     EXPECT_EQ(status->lastWriteTime == kWrittenInWinter, c.replaced);
-    EXPECT_EQ(status->attributes, c.replaced ? fs::kAttrReadOnly | fs::kAttrArchive : fs::kAttrNormal);
+    EXPECT_EQ(status->attributes,
+              c.replaced ? fs::kAttrReadOnly | fs::kAttrArchive : fs::kAttrNormal);
   }
 }
 
@@ -244,9 +247,9 @@ TEST_F(PlaceFileTest, DllAndOcxTargetsAreRegistered) {
     std::int32_t policy;
     bool registered;
   } cases[] = {
-      {"a.dll", kOverwriteCopy, true},        {"b.DLL", kOverwriteCopy, true},
-      {"c.Ocx", kAskCopy, true},              {"d.dll.bak", kOverwriteCopy, false},
-      {"edll", kOverwriteCopy, false},        {"kept.dll", kKeepExistingCopy, true},
+      {"a.dll", kOverwriteCopy, true}, {"b.DLL", kOverwriteCopy, true},
+      {"c.Ocx", kAskCopy, true},       {"d.dll.bak", kOverwriteCopy, false},
+      {"edll", kOverwriteCopy, false}, {"kept.dll", kKeepExistingCopy, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -361,8 +364,10 @@ TEST_F(PlaceFileTest, AFullDiskKeepsTheOldFile) {
   TestMachine::WriteHostFile(drive / "App" / "bin" / "big.dat", old);
   const std::int32_t index = Add("big.dat", kOverwriteCopy, std::string(600000, 'n'));
   TestMachine::WriteHostFile(machine_.Host("C:\\pkg\\setup.exe"), package_);
-  InstallContext context{settings_, "C:\\pkg\\setup.exe",
-                         {"C:\\WINDOWS", "C:\\WINDOWS\\system32", "D:\\App\\"}, questioner_};
+  InstallContext context{settings_,
+                         "C:\\pkg\\setup.exe",
+                         {"C:\\WINDOWS", "C:\\WINDOWS\\system32", "D:\\App\\"},
+                         questioner_};
   {
     std::optional<test::FileSizeLimit> limit;
     if (!mounted) limit.emplace(100000);

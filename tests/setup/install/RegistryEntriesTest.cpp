@@ -1,5 +1,3 @@
-#include "setup/install/RegistryEntries.h"
-
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 
@@ -10,6 +8,7 @@
 
 #include "platform/registry/Registry.h"
 #include "platform/text/Gbk.h"
+#include "setup/install/RegistryEntries.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestMachine.h"
 
@@ -29,7 +28,9 @@ class RegistryEntriesTest : public ::testing::Test {
   std::string Export(Root root, std::string_view key) {
     return reg.Export(root, key).value_or("(missing)");
   }
-  static std::string Reg(std::string_view blocks) { return "REGEDIT4\r\n\r\n" + std::string(blocks); }
+  static std::string Reg(std::string_view blocks) {
+    return "REGEDIT4\r\n\r\n" + std::string(blocks);
+  }
 
   test::TestMachine machine;
   Registry reg = Registry::Current();
@@ -37,15 +38,19 @@ class RegistryEntriesTest : public ::testing::Test {
 
 TEST_F(RegistryEntriesTest, FileTypeWritesExtensionAndClassKeys) {
   RegisterFileType("txt", kProgram);
-  EXPECT_EQ(Export(Root::ClassesRoot, ".txt"), Reg("[HKEY_CLASSES_ROOT\\.txt]\r\n@=\"txtfile\"\r\n\r\n"));
+  EXPECT_EQ(Export(Root::ClassesRoot, ".txt"),
+            Reg("[HKEY_CLASSES_ROOT\\.txt]\r\n@=\"txtfile\"\r\n\r\n"));
   EXPECT_EQ(Export(Root::ClassesRoot, "txtfile"),
             Reg("[HKEY_CLASSES_ROOT\\txtfile]\r\n\r\n"
                 "[HKEY_CLASSES_ROOT\\txtfile\\DefaultIcon]\r\n"
-                "@=\"" + kProgramText + ",0\"\r\n\r\n"
+                "@=\"" +
+                kProgramText +
+                ",0\"\r\n\r\n"
                 "[HKEY_CLASSES_ROOT\\txtfile\\shell]\r\n\r\n"
                 "[HKEY_CLASSES_ROOT\\txtfile\\shell\\open]\r\n\r\n"
                 "[HKEY_CLASSES_ROOT\\txtfile\\shell\\open\\command]\r\n"
-                "@=\"" + kProgramText + " %1\"\r\n\r\n"));
+                "@=\"" +
+                kProgramText + " %1\"\r\n\r\n"));
 }
 
 TEST_F(RegistryEntriesTest, ExistingAssociationIsTakenOverOtherValuesStay) {
@@ -60,24 +65,29 @@ TEST_F(RegistryEntriesTest, ExistingAssociationIsTakenOverOtherValuesStay) {
 
   RegisterFileType("dmo", kProgram);
 
-  EXPECT_EQ(Export(Root::ClassesRoot, ".dmo"),
-            Reg("[HKEY_CLASSES_ROOT\\.dmo]\r\n@=\"dmofile\"\r\n\"Content Type\"=\"text/plain\"\r\n\r\n"));
+  EXPECT_EQ(
+      Export(Root::ClassesRoot, ".dmo"),
+      Reg("[HKEY_CLASSES_ROOT\\.dmo]\r\n@=\"dmofile\"\r\n\"Content Type\"=\"text/plain\"\r\n\r\n"));
   // Existing keys keep the case they were made with; nothing is deleted.
   EXPECT_EQ(Export(Root::ClassesRoot, "dmofile"),
             Reg("[HKEY_CLASSES_ROOT\\DMOFILE]\r\n\r\n"
                 "[HKEY_CLASSES_ROOT\\DMOFILE\\DefaultIcon]\r\n"
-                "@=\"" + kProgramText + ",0\"\r\n\"Extra\"=\"keep\"\r\n\r\n"
+                "@=\"" +
+                kProgramText +
+                ",0\"\r\n\"Extra\"=\"keep\"\r\n\r\n"
                 "[HKEY_CLASSES_ROOT\\DMOFILE\\shell]\r\n\r\n"
                 "[HKEY_CLASSES_ROOT\\DMOFILE\\shell\\edit]\r\n\r\n"
                 "[HKEY_CLASSES_ROOT\\DMOFILE\\shell\\edit\\command]\r\n@=\"edit.exe\"\r\n\r\n"
                 "[HKEY_CLASSES_ROOT\\DMOFILE\\shell\\open]\r\n\r\n"
                 "[HKEY_CLASSES_ROOT\\DMOFILE\\shell\\open\\command]\r\n"
-                "@=\"" + kProgramText + " %1\"\r\n\r\n"));
+                "@=\"" +
+                kProgramText + " %1\"\r\n\r\n"));
   EXPECT_EQ(Export(Root::ClassesRoot, "oldclass"), oldClass);
 }
 
 TEST_F(RegistryEntriesTest, RightClickEntriesHaveOnlyTheirCommand) {
-  ASSERT_TRUE(reg.Import("REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\*\\shell\\Other\\command]\r\n@=\"o.exe\"\r\n\r\n"));
+  ASSERT_TRUE(reg.Import(
+      "REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\*\\shell\\Other\\command]\r\n@=\"o.exe\"\r\n\r\n"));
   AddFileRightClick(kProgram, "Open with Demo");
   // A backslash in the menu text nests the keys; 誠 ends in the trail byte 0x5C.
   AddFolderRightClick(kProgram, Sys("Demo\\打开誠"));
@@ -86,7 +96,9 @@ TEST_F(RegistryEntriesTest, RightClickEntriesHaveOnlyTheirCommand) {
             Reg("[HKEY_CLASSES_ROOT\\*\\shell]\r\n\r\n"
                 "[HKEY_CLASSES_ROOT\\*\\shell\\Open with Demo]\r\n\r\n"
                 "[HKEY_CLASSES_ROOT\\*\\shell\\Open with Demo\\command]\r\n"
-                "@=\"" + kProgramText + "\"\r\n\r\n"
+                "@=\"" +
+                kProgramText +
+                "\"\r\n\r\n"
                 "[HKEY_CLASSES_ROOT\\*\\shell\\Other]\r\n\r\n"
                 "[HKEY_CLASSES_ROOT\\*\\shell\\Other\\command]\r\n@=\"o.exe\"\r\n\r\n"));
   EXPECT_EQ(Export(Root::ClassesRoot, "folder"),
@@ -111,8 +123,9 @@ TEST_F(RegistryEntriesTest, EmptyCompanyWritesOnlyInstallPath) {
   ASSERT_TRUE(reg.CreateKey(Root::CurrentUser, "Software\\Lorvane"));
   ASSERT_TRUE(reg.SetString(Root::CurrentUser, "Software\\Lorvane", "Install_Path", "D:\\Old\\"));
   WriteInstallPath("Lorvane", "", "D:\\New\\");
-  EXPECT_EQ(Export(Root::CurrentUser, "Software\\Lorvane"),
-            Reg("[HKEY_CURRENT_USER\\Software\\Lorvane]\r\n\"Install_Path\"=\"D:\\\\New\\\\\"\r\n\r\n"));
+  EXPECT_EQ(
+      Export(Root::CurrentUser, "Software\\Lorvane"),
+      Reg("[HKEY_CURRENT_USER\\Software\\Lorvane]\r\n\"Install_Path\"=\"D:\\\\New\\\\\"\r\n\r\n"));
 }
 
 TEST_F(RegistryEntriesTest, EmptyKeyNameWritesNothing) {

@@ -23,8 +23,8 @@ class RunSetupBatTest : public ::testing::Test {
   void Run() {
     SetupSettings settings;
     test::OkQuestioner questions;
-    InstallContext context{settings, "C:\\setup.exe",
-                           {"C:\\WINDOWS", "C:\\WINDOWS\\system32", kInstall}, questions};
+    InstallContext context{
+        settings, "C:\\setup.exe", {"C:\\WINDOWS", "C:\\WINDOWS\\system32", kInstall}, questions};
     RunSetupBat(context);
   }
   std::filesystem::path Host(std::string_view winPath) {

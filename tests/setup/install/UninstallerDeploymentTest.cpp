@@ -1,5 +1,3 @@
-#include "setup/install/UninstallerDeployment.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include "platform/fs/Files.h"
 #include "platform/res/Resources.h"
 #include "platform/text/Gbk.h"
+#include "setup/install/UninstallerDeployment.h"
 #include "tests/setup/support/OkQuestioner.h"
 #include "tests/support/TestMachine.h"
 
@@ -55,8 +54,8 @@ class WriteUninstallerTest : public ::testing::Test {
   }
 
   bool Write() {
-    InstallContext context{settings, kPackage, {"C:\\WINDOWS", "C:\\WINDOWS\\system32", kInstall},
-                           questions};
+    InstallContext context{
+        settings, kPackage, {"C:\\WINDOWS", "C:\\WINDOWS\\system32", kInstall}, questions};
     return WriteUninstaller(context);
   }
 
@@ -93,11 +92,24 @@ TEST_F(WriteUninstallerTest, WithoutPicturesTheBlockFollowsTheImage) {
   ScriptBlockLocation where;
   const auto fields = ReadBlock(where);
   ASSERT_EQ(fields.size(), 18u);
-  const std::vector<std::string> expected = {
-      Sys("演示系统"), "0", size, "0", size,
-      "HKEY_CURRENT_USER|Software\\Demo\\Cache", "HKEY_LOCAL_MACHINE|\\Software\\Demo\\",
-      "HKEY_CURRENT_USER|Software\\Run|Demo", "", "Vendor\\Demo", "TRUE",
-      Sys("完成"), Sys("卸载"), Sys("全部删除"), Sys("请按[卸载]开始"), "NULL", "NULL", "NULL"};
+  const std::vector<std::string> expected = {Sys("演示系统"),
+                                             "0",
+                                             size,
+                                             "0",
+                                             size,
+                                             "HKEY_CURRENT_USER|Software\\Demo\\Cache",
+                                             "HKEY_LOCAL_MACHINE|\\Software\\Demo\\",
+                                             "HKEY_CURRENT_USER|Software\\Run|Demo",
+                                             "",
+                                             "Vendor\\Demo",
+                                             "TRUE",
+                                             Sys("完成"),
+                                             Sys("卸载"),
+                                             Sys("全部删除"),
+                                             Sys("请按[卸载]开始"),
+                                             "NULL",
+                                             "NULL",
+                                             "NULL"};
   EXPECT_EQ(fields, expected);
 
   EXPECT_EQ(where.seek, static_cast<std::int64_t>(image.size()));
@@ -164,8 +176,8 @@ TEST_F(WriteUninstallerTest, ReadOnlyOldUninstallerIsReplaced) {
   ScriptBlockLocation where;
   ASSERT_EQ(ReadBlock(where).size(), 18u);
   EXPECT_EQ(Written().substr(0, ImageBytes().size()), ImageBytes());
-  const std::string trailer = "&LEN:" + std::to_string(where.length) + ",SEEK:" +
-                              std::to_string(where.seek) + ".";
+  const std::string trailer =
+      "&LEN:" + std::to_string(where.length) + ",SEEK:" + std::to_string(where.seek) + ".";
   EXPECT_EQ(Written().size(), where.seek + where.length + trailer.size());
 }
 
@@ -180,8 +192,8 @@ TEST_F(WriteUninstallerTest, LanguageFlagOtherThanTrueGivesFalse) {
 
 TEST_F(WriteUninstallerTest, MissingInstallFolderFails) {
   settings.productName = "x";
-  InstallContext context{settings, kPackage, {"C:\\WINDOWS", "C:\\WINDOWS\\system32",
-                                              "C:\\Nowhere\\"}, questions};
+  InstallContext context{
+      settings, kPackage, {"C:\\WINDOWS", "C:\\WINDOWS\\system32", "C:\\Nowhere\\"}, questions};
   EXPECT_FALSE(WriteUninstaller(context));
 }
 

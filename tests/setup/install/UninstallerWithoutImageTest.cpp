@@ -19,8 +19,8 @@ TEST(WriteUninstallerWithoutImageTest, FailsAndLeavesTheOldFile) {
   test::TestMachine::WriteHostFile(machine.Host(install + "vevove.exe"), "old");
   SetupSettings settings;
   test::OkQuestioner questions;
-  InstallContext context{settings, "C:\\setup.exe",
-                         {"C:\\WINDOWS", "C:\\WINDOWS\\system32", install}, questions};
+  InstallContext context{
+      settings, "C:\\setup.exe", {"C:\\WINDOWS", "C:\\WINDOWS\\system32", install}, questions};
   EXPECT_FALSE(WriteUninstaller(context));
   EXPECT_EQ(test::TestMachine::ReadHostFile(machine.Host(install + "vevove.exe")), "old");
 }

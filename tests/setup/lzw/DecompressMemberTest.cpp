@@ -1,5 +1,3 @@
-#include "setup/install/DecompressMember.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "platform/fs/Files.h"
+#include "setup/install/DecompressMember.h"
 #include "tests/setup/lzw/LzwTestStreams.h"
 #include "tests/support/TestMachine.h"
 
@@ -133,13 +132,17 @@ std::vector<EdgeCase> EdgeCases() {
       {"one-ahead: clear 65 258 257",
        [] { return OneMember(CodeBits().Put(256, 9).Put(65, 9).Put(258, 9).Put(257, 9).Bytes()); },
        0, 0, 1, "AAA"},
-      {"code after next reaches 511 has 10 bits", [=] { return OneMember(width10.End()); },
-       0, 0, 1, width10.expected},
+      {"code after next reaches 511 has 10 bits", [=] { return OneMember(width10.End()); }, 0, 0, 1,
+       width10.expected},
       {"clear in the middle", [=] { return OneMember(clearInMiddle.End()); }, 0, 0, 1,
        clearInMiddle.expected},
       {"no data", [] { return OneMember({}); }, 0, 0, 1, ""},
       // Malformed data leaves no target: what it decodes to is not the file.
-      {"data cut short", [] { return OneMember({0x80, 0x10, 0x48, 0x50}); }, 0, 0, 0, std::nullopt},
+      {"data cut short",
+       [] {
+         return OneMember({0x80, 0x10, 0x48, 0x50});
+       },
+       0, 0, 0, std::nullopt},
       {"code beyond the dictionary",
        [] { return OneMember(CodeBits().Put(256, 9).Put(65, 9).Put(300, 9).Put(257, 9).Bytes()); },
        0, 0, 0, std::nullopt},
@@ -212,7 +215,7 @@ TEST_F(DecompressMemberTest, FilesThatCannotBeOpenedGiveZero) {
   EXPECT_EQ(Target(), std::nullopt);
 
   WritePackage(OneMember(Abab()).Bytes());
-  EXPECT_EQ(Decoded(DecompressMember(kPackage, kTarget, -1, 1000, 0)), 0);  // before the file
+  EXPECT_EQ(Decoded(DecompressMember(kPackage, kTarget, -1, 1000, 0)), 0);       // before the file
   EXPECT_EQ(Decoded(DecompressMember(kPackage, kTarget, 1 << 20, 1000, 0)), 0);  // beyond its end
   EXPECT_EQ(Decoded(DecompressMember(kPackage, "C:\\missing\\target.bin", kOffset, 1000, 0)), 0);
 
@@ -228,9 +231,9 @@ TEST_F(DecompressMemberTest, ProgressHookStepsByAHundredthOfTheCodedLength) {
   const std::vector<std::uint8_t> coded = seq.End();
   WritePackage(OneMember(coded).Bytes());
   std::vector<std::uint64_t> calls;
-  EXPECT_TRUE(DecompressMember(kPackage, kTarget, kOffset, 1 << 20, 0,
-                               [&](std::uint64_t count) { calls.push_back(count); })
-                  .Ok());
+  EXPECT_TRUE(DecompressMember(kPackage, kTarget, kOffset, 1 << 20, 0, [&](std::uint64_t count) {
+                calls.push_back(count);
+              }).Ok());
   EXPECT_EQ(Target(), seq.expected);
   const std::uint64_t step = coded.size() / 100;
   ASSERT_EQ(calls.size(), seq.expected.size() / step);
@@ -242,9 +245,9 @@ TEST_F(DecompressMemberTest, ProgressHookStepsByAHundredthOfTheCodedLength) {
   ASSERT_LE(small.End().size(), 1000u);
   WritePackage(OneMember(small.End()).Bytes());
   calls.clear();
-  EXPECT_TRUE(DecompressMember(kPackage, kTarget, kOffset, 1 << 20, 0,
-                               [&](std::uint64_t count) { calls.push_back(count); })
-                  .Ok());
+  EXPECT_TRUE(DecompressMember(kPackage, kTarget, kOffset, 1 << 20, 0, [&](std::uint64_t count) {
+                calls.push_back(count);
+              }).Ok());
   EXPECT_TRUE(calls.empty());
 }
 

@@ -1,5 +1,3 @@
-#include "setup/install/LzwDecoder.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "setup/install/BitReader.h"
+#include "setup/install/LzwDecoder.h"
 #include "tests/setup/lzw/LzwTestStreams.h"
 
 namespace lorvane::setup {
@@ -110,20 +109,21 @@ std::vector<MalformedCase> MalformedCases() {
                    LzwStop::InputEnded});
   cases.push_back({"cut inside a code", {0x80, 0x10, 0x48, 0x50}, "AB", LzwStop::InputEnded});
   cases.push_back({"nothing at all", {}, "", LzwStop::InputEnded});
-  cases.push_back({"clear as the last code", CodeBits().Put(256, 9).Bytes(), "",
-                   LzwStop::InputEnded});
+  cases.push_back(
+      {"clear as the last code", CodeBits().Put(256, 9).Bytes(), "", LzwStop::InputEnded});
   {
     CodeSequence seq;
     seq.Literals(3838).Code(5000);  // a 13-bit code with no slot
-    cases.push_back({"code beyond the last slot", seq.bits.Bytes(), seq.expected, LzwStop::BadCode});
+    cases.push_back(
+        {"code beyond the last slot", seq.bits.Bytes(), seq.expected, LzwStop::BadCode});
   }
   {
     CodeSequence seq;
     seq.Literals(3839);  // next is 4096 now: one more string has no slot
     const std::string decoded = seq.expected;
     seq.Code('!');
-    cases.push_back({"dictionary beyond slot 4095", seq.End(), decoded + "!",
-                     LzwStop::DictionaryFull});
+    cases.push_back(
+        {"dictionary beyond slot 4095", seq.End(), decoded + "!", LzwStop::DictionaryFull});
   }
   return cases;
 }
@@ -139,7 +139,8 @@ TEST(LzwDecoderTest, MalformedDataStopsTheDecoder) {
 
 // Runs a decode whose source hands out at most `piece` bytes per call.
 struct PieceDecode {
-  explicit PieceDecode(std::vector<std::uint8_t> coded, std::size_t maxPiece = LzwDecoder::kChunkSize)
+  explicit PieceDecode(std::vector<std::uint8_t> coded,
+                       std::size_t maxPiece = LzwDecoder::kChunkSize)
       : input(std::move(coded)), piece(maxPiece), inputLength(input.size()) {}
 
   std::vector<std::uint8_t> input;
@@ -247,7 +248,7 @@ TEST(BitReaderTest, RefusesMoreThanItsCapacityAndShortCodes) {
   EXPECT_EQ(bits.ReadCode(16), 0xFFFF);
   EXPECT_EQ(bits.ReadCode(16), 0xFFFF);
   EXPECT_TRUE(bits.Append(std::vector<std::uint8_t>(4, 0x00)));  // all consumed: room again
-  EXPECT_EQ(bits.ReadCode(17), -1);                               // wider than supported
+  EXPECT_EQ(bits.ReadCode(17), -1);                              // wider than supported
   EXPECT_EQ(bits.BitsLeft(), 32u);
 }
 

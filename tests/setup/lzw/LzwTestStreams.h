@@ -152,9 +152,8 @@ struct TestStream {
       PutWord(out, m.marker);
       out.append(m.unread.begin(), m.unread.end());
       PutDoubleWord(out, static_cast<std::uint32_t>(m.data.size()));
-      PutDoubleWord(out, m.nameLengthField == 0xFFFFFFFF
-                             ? static_cast<std::uint32_t>(m.name.size())
-                             : m.nameLengthField);
+      PutDoubleWord(out, m.nameLengthField == 0xFFFFFFFF ? static_cast<std::uint32_t>(m.name.size())
+                                                         : m.nameLengthField);
       out += m.name;
       out.append(m.data.begin(), m.data.end());
     }

@@ -1,5 +1,3 @@
-#include "setup/pages/InstallLog.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -11,6 +9,7 @@
 #include "platform/fs/FileException.h"
 #include "platform/fs/Files.h"
 #include "platform/text/Gbk.h"
+#include "setup/pages/InstallLog.h"
 #include "tests/support/TestMachine.h"
 
 namespace lorvane::setup {
@@ -49,7 +48,9 @@ class InstallLogTest : public ::testing::Test {
   std::filesystem::path Host(std::string_view winPath) {
     return machine.Host(text::GbkToUtf8(winPath));
   }
-  std::string LogBytes() { return test::TestMachine::ReadHostFile(Host(folders.install + "setup.log")); }
+  std::string LogBytes() {
+    return test::TestMachine::ReadHostFile(Host(folders.install + "setup.log"));
+  }
 
   test::TestMachine machine;
   InstallFolders folders{"C:\\WINDOWS", "C:\\WINDOWS\\system32", "C:\\Program Files\\Demo\\"};
@@ -64,16 +65,17 @@ TEST_F(InstallLogTest, CompleteLog) {
   settings.fileMenuText = "Open with Demo";
   WriteLog({"C:\\Documents and Settings\\user\\Desktop\\Demo.lnk",
             "C:\\Documents and Settings\\user\\Start Menu\\Programs\\Demo\\Demo.lnk"});
-  EXPECT_EQ(LogBytes(), Lines({"[FILELIST]", "C:\\Program Files\\Demo\\Demo.exe",
-                               "C:\\WINDOWS\\system32\\demo.ocx", "", "[TYPELIST]", "dmo", "",
-                               "[RIGHTCLICK]", "FILE\\Open with Demo", "", "[SHORTCUTLIST]",
-                               "C:\\Documents and Settings\\user\\Desktop\\Demo.lnk",
-                               "C:\\Documents and Settings\\user\\Start Menu\\Programs\\Demo\\Demo.lnk"}));
+  EXPECT_EQ(
+      LogBytes(),
+      Lines({"[FILELIST]", "C:\\Program Files\\Demo\\Demo.exe", "C:\\WINDOWS\\system32\\demo.ocx",
+             "", "[TYPELIST]", "dmo", "", "[RIGHTCLICK]", "FILE\\Open with Demo", "",
+             "[SHORTCUTLIST]", "C:\\Documents and Settings\\user\\Desktop\\Demo.lnk",
+             "C:\\Documents and Settings\\user\\Start Menu\\Programs\\Demo\\Demo.lnk"}));
 }
 
 TEST_F(InstallLogTest, SectionsWithoutEntries) {
-  const std::string empty = Lines({"[FILELIST]", "", "[TYPELIST]", "", "[RIGHTCLICK]", "",
-                                   "[SHORTCUTLIST]"});
+  const std::string empty =
+      Lines({"[FILELIST]", "", "[TYPELIST]", "", "[RIGHTCLICK]", "", "[SHORTCUTLIST]"});
   // Nothing logged at all; the program of an empty extension does not count.
   settings.fileList.Append(Entry(kInstallFolderKind, "", "a.exe", false));
   settings.fileTypes[1].program = "INSTALL_FOLDER\\a.exe";
@@ -125,7 +127,7 @@ TEST_F(InstallLogTest, FullDiskRaisesTheFileError) {
   const std::string neighbour = folders.install + "Demo.exe";
   test::TestMachine::WriteHostFile(Host(neighbour), "program");
   std::filesystem::create_symlink("/dev/full", Host(path));
-  struct stat before{};
+  struct stat before {};
   ASSERT_EQ(::stat("/dev/full", &before), 0);
 
   InstallLog log;
@@ -136,7 +138,8 @@ TEST_F(InstallLogTest, FullDiskRaisesTheFileError) {
   } catch (const fs::FileException& e) {
     EXPECT_EQ(e.GetCause(), fs::FileException::Cause::DiskFull);
     EXPECT_EQ(e.Path(), path);
-    EXPECT_EQ(e.Message(), Sys("The disk is full; C:\\Program Files\\演示\\setup.log could not be written."));
+    EXPECT_EQ(e.Message(),
+              Sys("The disk is full; C:\\Program Files\\演示\\setup.log could not be written."));
   }
   EXPECT_THROW(log.AddShortcut("C:\\x.lnk"), fs::FileException);
   log.Close();
@@ -144,7 +147,7 @@ TEST_F(InstallLogTest, FullDiskRaisesTheFileError) {
   // The link and everything beside it are as they were.
   EXPECT_TRUE(std::filesystem::is_symlink(Host(path)));
   EXPECT_EQ(test::TestMachine::ReadHostFile(Host(neighbour)), "program");
-  struct stat after{};
+  struct stat after {};
   ASSERT_EQ(::stat("/dev/full", &after), 0);
   EXPECT_EQ(after.st_mode, before.st_mode);
 }
@@ -157,7 +160,8 @@ TEST(FileExceptionTest, CauseAndMessage) {
   } cases[] = {
       {fs::kErrorDiskFull, fs::FileException::Cause::DiskFull,
        "The disk is full; C:\\a.log could not be written."},
-      {fs::kErrorAccessDenied, fs::FileException::Cause::AccessDenied, "Access to C:\\a.log was denied."},
+      {fs::kErrorAccessDenied, fs::FileException::Cause::AccessDenied,
+       "Access to C:\\a.log was denied."},
       {fs::kErrorSharingViolation, fs::FileException::Cause::SharingViolation,
        "C:\\a.log is in use by another program."},
       {9999, fs::FileException::Cause::Generic, "An error occurred while accessing C:\\a.log."},

@@ -1,5 +1,3 @@
-#include "setup/pages/ShortcutPass.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include "platform/fs/Files.h"
 #include "platform/shell/ShellLink.h"
 #include "platform/text/Gbk.h"
+#include "setup/pages/ShortcutPass.h"
 #include "tests/support/LnkInfo.h"
 #include "tests/support/TestMachine.h"
 
@@ -60,9 +59,12 @@ TEST_F(ShortcutPassTest, LinksFollowEntryOrderThenPlaceOrder) {
   ShortcutPass pass(folders_, product_);
   const auto logged = Run(pass, entries, {true, true, true});
   const std::vector<std::string> expected = {
-      Folder("quicklaunch") + "readme.lnk", Folder("quicklaunch") + "app.lnk",
-      Folder("desktop") + "app.lnk",        Folder("startmenu") + "app.lnk",
-      Group() + "app.lnk",                  Group() + "Tools\\tool.lnk",
+      Folder("quicklaunch") + "readme.lnk",
+      Folder("quicklaunch") + "app.lnk",
+      Folder("desktop") + "app.lnk",
+      Folder("startmenu") + "app.lnk",
+      Group() + "app.lnk",
+      Group() + "Tools\\tool.lnk",
   };
   EXPECT_EQ(logged, expected);
 
@@ -70,8 +72,10 @@ TEST_F(ShortcutPassTest, LinksFollowEntryOrderThenPlaceOrder) {
   const struct {
     std::string link, target, description;
   } links[] = {
-      {expected[0], install + "readme.txt", ""}, {expected[2], install + "app.exe", "库存管理"},
-      {expected[4], install + "app.exe", "库存管理"}, {expected[5], install + "tool.exe", "Tool"},
+      {expected[0], install + "readme.txt", ""},
+      {expected[2], install + "app.exe", "库存管理"},
+      {expected[4], install + "app.exe", "库存管理"},
+      {expected[5], install + "tool.exe", "Tool"},
       {Uninstall(), install + "vevove.exe", ""},
   };
   for (const auto& l : links) {

@@ -1,5 +1,3 @@
-#include "setup/pages/Shortcuts.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 #include "platform/fs/Files.h"
 #include "platform/shell/ShellLink.h"
 #include "platform/text/Gbk.h"
+#include "setup/pages/Shortcuts.h"
 #include "tests/support/LnkInfo.h"
 #include "tests/support/TestMachine.h"
 

@@ -10,10 +10,20 @@ namespace lorvane::test {
 constexpr std::size_t kFieldsPerRow = 18;
 
 ScriptRow FileRow(const FileRowFields& f) {
-  return {f.name,          f.folder,          f.subfolder,           f.shortcutFlags,
-          f.copyPolicy,    f.storedLength,    f.packageOffset,       f.compressed,
-          f.shortcutDescription, f.shortcutGroupFolder, f.shortcutName, f.logForUninstall,
-          f.quickLaunch,   f.fileTimes};
+  return {f.name,
+          f.folder,
+          f.subfolder,
+          f.shortcutFlags,
+          f.copyPolicy,
+          f.storedLength,
+          f.packageOffset,
+          f.compressed,
+          f.shortcutDescription,
+          f.shortcutGroupFolder,
+          f.shortcutName,
+          f.logForUninstall,
+          f.quickLaunch,
+          f.fileTimes};
 }
 
 TestScript::TestScript() : rows(9, ScriptRow(kFieldsPerRow)) {}

@@ -1,18 +1,17 @@
-#include "setup/pages/DestinationFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "platform/fs/Files.h"
 #include "platform/text/Gbk.h"
+#include "setup/pages/DestinationFolder.h"
 #include "tests/support/TestMachine.h"
 
 namespace lorvane::setup {
 namespace {
 
-using text::Sys;
 using test::TestMachine;
+using text::Sys;
 
 class DestinationFolderTest : public ::testing::Test {
  protected:

@@ -1,6 +1,6 @@
-#include "setup/pages/FinishBoxes.h"
-
 #include <gtest/gtest.h>
+
+#include "setup/pages/FinishBoxes.h"
 
 namespace lorvane::setup {
 namespace {

@@ -1,7 +1,6 @@
-#include "setup/core/PageFrame.h"
-
 #include <gtest/gtest.h>
 
+#include "setup/core/PageFrame.h"
 #include "setup/pages/AgreementGate.h"
 
 namespace lorvane::setup {

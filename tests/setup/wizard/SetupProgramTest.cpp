@@ -118,9 +118,9 @@ std::vector<std::string> Only(const std::vector<std::string>& log,
 // The five pages with their defaults: the agreement accepted, the proposed folder, Finish.
 TEST_F(SetupProgramTest, DefaultsInstallIntoTheProposedFolder) {
   const std::string package = BuildPackage();
-  const std::vector<std::string> log = Run(package, {"wait 12324", "click 12324", "check 1001",
-                                                     "click 12324", "click 12324", "wait 12325",
-                                                     "click 12325"});
+  const std::vector<std::string> log =
+      Run(package, {"wait 12324", "click 12324", "check 1001", "click 12324", "click 12324",
+                    "wait 12325", "click 12325"});
   EXPECT_EQ(result_.exitCode, 0) << result_.err;
   EXPECT_EQ(Only(log, {"page", "end", "exit", "fail"}),
             (std::vector<std::string>{"page 1", "page 2", "page 3", "page 4", "page 5",
@@ -155,15 +155,14 @@ TEST_F(SetupProgramTest, DestinationRefusesFoldersWithoutAUsableParent) {
   const std::string package = BuildPackage();
   const std::set<std::string> before = DriveC();
   const std::vector<std::string> log =
-      Run(package, {"wait 12324", "click 12324", "check 1001", "click 12324",
-                    "type 1000 Q:\\", "click 12324", "click 1",
-                    "type 1000 C:\\Missing\\App", "click 12324", "click 1",
-                    "click 2", "click 2"});
+      Run(package, {"wait 12324", "click 12324", "check 1001", "click 12324", "type 1000 Q:\\",
+                    "click 12324", "click 1", "type 1000 C:\\Missing\\App", "click 12324",
+                    "click 1", "click 2", "click 2"});
   EXPECT_EQ(result_.exitCode, 0) << result_.err;
-  EXPECT_EQ(Only(log, {"page", "message", "exit", "fail"}),
-            (std::vector<std::string>{"page 1", "page 2", "page 3",
-                                      R"(message "Demo" "无效的驱动器!")",
-                                      R"(message "Demo" "无效的文件夹!")", "exit 0"}));
+  EXPECT_EQ(
+      Only(log, {"page", "message", "exit", "fail"}),
+      (std::vector<std::string>{"page 1", "page 2", "page 3", R"(message "Demo" "无效的驱动器!")",
+                                R"(message "Demo" "无效的文件夹!")", "exit 0"}));
   EXPECT_EQ(DriveC(), before);
 }
 
@@ -172,9 +171,8 @@ TEST_F(SetupProgramTest, ProgramWithoutPackageReportsAndEnds) {
   const std::set<std::string> before = DriveC();
   const std::vector<std::string> log = Run(BinPath("setup"), {"click 1"});
   EXPECT_EQ(result_.exitCode, 0) << result_.err;
-  EXPECT_EQ(log, (std::vector<std::string>{
-                     R"(message "" "初始化数据失败!\r\nInit data failure!")", R"(end "" 1)",
-                     "exit 0"}));
+  EXPECT_EQ(log, (std::vector<std::string>{R"(message "" "初始化数据失败!\r\nInit data failure!")",
+                                           R"(end "" 1)", "exit 0"}));
   EXPECT_EQ(DriveC(), before);
 }
 

@@ -1,8 +1,7 @@
-#include "setup/core/WindowPlacement.h"
-
 #include <gtest/gtest.h>
 
 #include "setup/core/SplashClock.h"
+#include "setup/core/WindowPlacement.h"
 
 namespace lorvane::setup {
 namespace {

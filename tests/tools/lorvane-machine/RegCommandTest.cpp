@@ -61,7 +61,9 @@ TEST_F(RegCommandTest, QueryPrintsOneValueOrAll) {
     int exitCode;
     std::string out;
   } cases[] = {
-      {{"query", "HKEY_CURRENT_USER\\Software\\演示", "install_path"}, 0, "C:\\Program Files\\Demo\\\n"},
+      {{"query", "HKEY_CURRENT_USER\\Software\\演示", "install_path"},
+       0,
+       "C:\\Program Files\\Demo\\\n"},
       {{"query", "HKEY_CURRENT_USER\\Software\\演示", ""}, 0, "默认\n"},
       {{"query", "HKEY_CURRENT_USER\\Software\\演示", "Count"}, 0, "42\n"},
       {{"query", "HKEY_CURRENT_USER\\Software\\演示", "Blob"}, 0, "01,ff\n"},

@@ -1,5 +1,3 @@
-#include "tools/mkpackage/lzw/HglzWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -12,6 +10,7 @@
 #include "setup/install/SpanByteSource.h"
 #include "tests/support/MixedData.h"
 #include "tests/support/TestMachine.h"
+#include "tools/mkpackage/lzw/HglzWriter.h"
 
 namespace lorvane::mkpackage {
 namespace {
@@ -34,9 +33,8 @@ TEST(HglzWriterTest, WritesHeaderMemberHeaderNameAndData) {
   // (4) and the CRC-32 of "ABAB".
   const std::string expected = std::string("IMAGE") + "HGLZ\x0A\x00"s + "CRC32\x01" +
                                "\xEE\x00\x90\x00\x00\x00"s + "\xFF\x00\x04\x00\x00\x00"s +
-                               "\x12\xE7\x42\x00\x00\x00"s +
-                               "\x06\x00\x00\x00\x05\x00\x00\x00"s + "a.txt" +
-                               "\x80\x10\x48\x50\x28\x08" + "TAIL";
+                               "\x12\xE7\x42\x00\x00\x00"s + "\x06\x00\x00\x00\x05\x00\x00\x00"s +
+                               "a.txt" + "\x80\x10\x48\x50\x28\x08" + "TAIL";
   EXPECT_EQ(out.str(), expected);
   EXPECT_EQ(writer.StreamLength(), 18u + 20u + 5u + 6u);
   EXPECT_EQ(writer.DataLength(), 6u);

@@ -1,5 +1,3 @@
-#include "tools/mkpackage/lzw/LzwEncoder.h"
-
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -7,6 +5,7 @@
 
 #include "setup/install/LzwDecoder.h"
 #include "tests/support/MixedData.h"
+#include "tools/mkpackage/lzw/LzwEncoder.h"
 
 namespace lorvane::mkpackage {
 namespace {
@@ -19,7 +18,8 @@ std::vector<std::uint8_t> Bytes(std::string_view text) {
 }
 
 TEST(LzwEncoderTest, WritesTheWorkedStreams) {
-  EXPECT_EQ(LzwEncode(Bytes("ABAB")), (std::vector<std::uint8_t>{0x80, 0x10, 0x48, 0x50, 0x28, 0x08}));
+  EXPECT_EQ(LzwEncode(Bytes("ABAB")),
+            (std::vector<std::uint8_t>{0x80, 0x10, 0x48, 0x50, 0x28, 0x08}));
   EXPECT_EQ(LzwEncode(Bytes("AAA")), (std::vector<std::uint8_t>{0x80, 0x10, 0x60, 0x50, 0x10}));
   EXPECT_EQ(LzwEncode(Bytes("-----A---B")),  // bytes 45 45 45 45 45 65 45 45 45 66
             (std::vector<std::uint8_t>{0x80, 0x0B, 0x60, 0x50, 0x22, 0x0C, 0x0C, 0x85, 0x01}));
@@ -28,8 +28,8 @@ TEST(LzwEncoderTest, WritesTheWorkedStreams) {
 }
 
 TEST(LzwEncoderTest, RoundTripsEveryKindOfData) {
-  for (DataKind kind : {DataKind::Text, DataKind::Binary, DataKind::Runs, DataKind::Random,
-                        DataKind::Mixed}) {
+  for (DataKind kind :
+       {DataKind::Text, DataKind::Binary, DataKind::Runs, DataKind::Random, DataKind::Mixed}) {
     SCOPED_TRACE(static_cast<int>(kind));
     const std::vector<std::uint8_t> data = MakeData(kind, 600 * 1024, 7);
     std::vector<std::uint8_t> decoded;
@@ -42,8 +42,8 @@ TEST(LzwEncoderTest, RoundTripsAroundEveryWidthChangeAndClear) {
   // Distinct pairs make one string per code, so lengths near these counts end the data right at
   // a width change (after 254, 766, 1790 codes) or at the clear (after 3836 codes).
   const std::vector<std::uint8_t> random = MakeData(DataKind::Random, 12000, 3);
-  for (std::size_t size : {1u, 2u, 253u, 254u, 255u, 256u, 765u, 766u, 767u, 1789u, 1790u,
-                           1791u, 3835u, 3836u, 3837u, 3838u, 7672u, 7673u, 12000u}) {
+  for (std::size_t size : {1u, 2u, 253u, 254u, 255u, 256u, 765u, 766u, 767u, 1789u, 1790u, 1791u,
+                           3835u, 3836u, 3837u, 3838u, 7672u, 7673u, 12000u}) {
     SCOPED_TRACE(size);
     const std::span<const std::uint8_t> data(random.data(), size);
     std::vector<std::uint8_t> decoded;

@@ -235,9 +235,9 @@ TEST_F(BuildRoundTripTest, PicturesLieInThePayloadByteForByte) {
     const char* setting;
     const char* source;
   };
-  for (const Picture& p : {Picture{"sidePicture", "side.bmp"}, Picture{"icon", "setup.ico"},
-                           Picture{"backgroundPicture", "background.jpg"},
-                           Picture{"splashPicture", "splash.gif"}}) {
+  for (const Picture& p :
+       {Picture{"sidePicture", "side.bmp"}, Picture{"icon", "setup.ico"},
+        Picture{"backgroundPicture", "background.jpg"}, Picture{"splashPicture", "splash.gif"}}) {
     const std::string name(p.setting);
     const auto length = json_[name + "Length"].get<std::int64_t>();
     const auto offset = json_[name + "Offset"].get<std::int64_t>();
@@ -325,7 +325,7 @@ TEST_F(PackageTest, TheDocumentedExampleBuildsAndReadsBack) {
   ASSERT_EQ(built.exitCode, 0) << built.err;
   EXPECT_EQ(Run({"verify", PackagePath().string()}).exitCode, 0);
   const json files = ShowJson(PackagePath())["fileList"];
-  const char* sources[] = {"files/Lorvane.mde", "files/DB/DB.WMX", "files/Vostal.exe",
+  const char* sources[] = {"files/Lorvane.mde", "files/DB/DB.WMX",    "files/Vostal.exe",
                            "files/readme.txt",  "files/lorvhelp.dll", "files/lorvane.ini"};
   ASSERT_EQ(files.size(), std::size(sources));
   for (std::size_t i = 0; i < files.size(); ++i) {

@@ -27,7 +27,9 @@ source = "b.ini"
 name = "c.dll"
 folderKind = "SYSTEM_FOLDER"
 subfolder = "sub\\deeper\\"
-)").exitCode, 0);
+)")
+                .exitCode,
+            0);
   const auto out = In("out");
   const auto result = Run({"extract", PackagePath().string(), out.string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;

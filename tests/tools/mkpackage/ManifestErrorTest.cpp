@@ -18,14 +18,16 @@ std::vector<ManifestCase> Cases() {
   return {
       {"non-GBK text", "[product]\nproductName = \"Lorvane \U0001F600\"\n", "product.productName",
        "GBK"},
-      {"non-GBK file field", kFile + "shortcutName = \"\uD55C\uAD6D\"\n",
-       "files[0].shortcutName", "GBK"},
+      {"non-GBK file field", kFile + "shortcutName = \"\uD55C\uAD6D\"\n", "files[0].shortcutName",
+       "GBK"},
       {"fixed field too long (GBK bytes)",
-       kFile + "subfolder = \"" + [] {
-         std::string s;
-         for (int i = 0; i < 64; ++i) s += "库";
-         return s;
-       }() + "\"\n",
+       kFile + "subfolder = \"" +
+           [] {
+             std::string s;
+             for (int i = 0; i < 64; ++i) s += "库";
+             return s;
+           }() +
+           "\"\n",
        "files[0].subfolder", "128 bytes"},
       {"string field beyond 4099 bytes",
        "[appearance]\nbackgroundText = \"" + std::string(4100, 'x') + "\"\n",
@@ -40,19 +42,21 @@ std::vector<ManifestCase> Cases() {
       {"unknown page", "[pages.welcom]\nslot0 = \"x\"\n", "pages.welcom", "unknown key"},
       {"slot 2 of the agreement page", "[pages.agreement]\nslot2 = \"x\"\n",
        "pages.agreement.slot2", "unknown key"},
-      {"missing source file", kFile + "[[files]]\nsource = \"missing.bin\"\n",
-       "files[1].source", "missing.bin"},
+      {"missing source file", kFile + "[[files]]\nsource = \"missing.bin\"\n", "files[1].source",
+       "missing.bin"},
       {"file without source", "[[files]]\nname = \"a.txt\"\n", "files[0].source", "source"},
       {"missing picture", "[product]\nicon = \"nope.ico\"\n", "product.icon", "nope.ico"},
-      {"empty picture", "[appearance]\nsplashPicture = \"empty.bmp\"\n",
-       "appearance.splashPicture", "empty"},
+      {"empty picture", "[appearance]\nsplashPicture = \"empty.bmp\"\n", "appearance.splashPicture",
+       "empty"},
       // Setup could never leave a page whose label or agreement it cannot read back.
       {"label beyond 47 bytes (24 Chinese characters)",
-       "[pages.finish]\nslot2 = \"" + [] {
-         std::string s;
-         for (int i = 0; i < 24; ++i) s += "完";
-         return s;
-       }() + "\"\n",
+       "[pages.finish]\nslot2 = \"" +
+           [] {
+             std::string s;
+             for (int i = 0; i < 24; ++i) s += "完";
+             return s;
+           }() +
+           "\"\n",
        "pages.finish.slot2", "48 bytes in GBK; setup reads a label back with at most 47"},
       {"agreement beyond 4096 bytes",
        "[pages.agreement]\nagreementText = \"" + std::string(4097, 'a') + "\"\n",
@@ -75,10 +79,9 @@ std::vector<ManifestCase> Cases() {
        "appearance.backgroundColor", "32 bits"},
       {"flag given as text", kFile + "compressed = \"TRUE\"\n", "files[0].compressed",
        "true or false"},
-      {"misspelt folder kind", kFile + "folderKind = \"windows_folder\"\n",
-       "files[0].folderKind", "WINDOWS_FOLDER"},
-      {"misspelt copy policy", kFile + "copyPolicy = \"ASK\"\n", "files[0].copyPolicy",
-       "ASK_COPY"},
+      {"misspelt folder kind", kFile + "folderKind = \"windows_folder\"\n", "files[0].folderKind",
+       "WINDOWS_FOLDER"},
+      {"misspelt copy policy", kFile + "copyPolicy = \"ASK\"\n", "files[0].copyPolicy", "ASK_COPY"},
       {"unknown shortcut place", kFile + "shortcutFlags = [\"desktop\", \"desk\"]\n",
        "files[0].shortcutFlags[1]", "startMenu"},
       {"shortcut bits out of range", kFile + "shortcutFlags = 8\n", "files[0].shortcutFlags",
@@ -102,8 +105,9 @@ std::vector<ManifestCase> Cases() {
        "system.uninstallerTexts", "at most 4"},
       {"interface text by name and index", "[interface]\nbackText = \"a\"\n\"1\" = \"b\"\n",
        "interface.1", "name and by index"},
-      {"agreement text and file", "[pages.agreement]\nagreementText = \"a\"\n"
-                                  "agreementFile = \"a.txt\"\n",
+      {"agreement text and file",
+       "[pages.agreement]\nagreementText = \"a\"\n"
+       "agreementFile = \"a.txt\"\n",
        "pages.agreement.agreementFile", "agreementText or agreementFile"},
       {"TOML syntax error", "[product]\nproductName = \n", "line 2", ""},
   };
@@ -137,8 +141,8 @@ TEST_F(PackageTest, TextsAtTheirExactWidthAreAccepted) {
   Write("a.txt", "a");
   std::string subfolder;
   for (int i = 0; i < 63; ++i) subfolder += "库";  // 126 bytes
-  const auto result = Build(kFile + "subfolder = \"" + subfolder + "x\"\n" +
-                            "shortcutName = \"" + std::string(63, 'n') + "\"\n");
+  const auto result = Build(kFile + "subfolder = \"" + subfolder + "x\"\n" + "shortcutName = \"" +
+                            std::string(63, 'n') + "\"\n");
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const auto entry = ShowJson(PackagePath())["fileList"][0];
   EXPECT_EQ(entry["subfolder"], subfolder + "x");

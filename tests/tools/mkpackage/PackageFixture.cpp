@@ -41,8 +41,7 @@ nlohmann::json PackageTest::ShowJson(const std::filesystem::path& package) const
   return nlohmann::json::parse(result.out);
 }
 
-std::string AssemblePackage(std::string_view stub, std::string_view payload,
-                            std::string script) {
+std::string AssemblePackage(std::string_view stub, std::string_view payload, std::string script) {
   std::string package(stub);
   package += payload;
   const std::size_t seek = package.size();

@@ -1,14 +1,14 @@
 #pragma once
 // A temporary work folder for mkpackage tests: manifests and their files, a stub, runs of the
 // program, and packages put together by hand (for faults the builder never writes).
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "setup/core/FileEntry.h"
 #include "setup/core/SetupSettings.h"
@@ -43,8 +43,7 @@ class PackageTest : public ::testing::Test {
 };
 
 // A package put together from a stub, payload bytes and an unscrambled script text.
-std::string AssemblePackage(std::string_view stub, std::string_view payload,
-                            std::string script);
+std::string AssemblePackage(std::string_view stub, std::string_view payload, std::string script);
 // The script of settings and entries as the builder writes it.
 std::string ScriptOf(const setup::SetupSettings& settings,
                      std::span<const setup::FileEntry> entries);

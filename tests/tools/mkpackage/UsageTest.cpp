@@ -10,11 +10,11 @@ TEST_F(PackageTest, BadUsageExitsTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {},
       {"frobnicate"},
-      {"build", m},                          // no -o
-      {"build", m, "-o"},                    // -o without its value
-      {"build", m, m, "-o", "x"},            // two manifests
-      {"build", m, "-o", "x", "--fast"},     // unknown option
-      {"build", m, "-o", "x", "-o", "y"},    // -o twice
+      {"build", m},                        // no -o
+      {"build", m, "-o"},                  // -o without its value
+      {"build", m, m, "-o", "x"},          // two manifests
+      {"build", m, "-o", "x", "--fast"},   // unknown option
+      {"build", m, "-o", "x", "-o", "y"},  // -o twice
       {"show"},
       {"show", "p", "--xml"},
       {"cat", "p"},
@@ -29,8 +29,8 @@ TEST_F(PackageTest, BadUsageExitsTwo) {
     std::string line;
     for (const auto& a : args) line += a + " ";
     EXPECT_EQ(result.exitCode, 2) << line << "\n" << result.err;
-    EXPECT_NE(result.err.find("usage"), std::string::npos) << line << "\n" << result.err
-                                                           << "(a hint to the help)";
+    EXPECT_NE(result.err.find("usage"), std::string::npos) << line << "\n"
+                                                           << result.err << "(a hint to the help)";
   }
 }
 
@@ -52,8 +52,7 @@ TEST_F(PackageTest, MissingStubIsNamed) {
   EXPECT_NE(result.err.find("no-stub"), std::string::npos) << result.err;
   // Without --stub the setup program beside mkpackage is the stub; when it is not built yet,
   // the message asks for one.
-  const auto byDefault =
-      Run({"build", In("manifest.toml").string(), "-o", PackagePath().string()});
+  const auto byDefault = Run({"build", In("manifest.toml").string(), "-o", PackagePath().string()});
   if (std::filesystem::exists(lorvane::test::BinPath("setup"))) {
     EXPECT_EQ(byDefault.exitCode, 0) << byDefault.err;
   } else {

@@ -103,9 +103,7 @@ std::vector<Damage> Damages() {
        },
        "past its stored length", false},
       {"stored length below the smallest stream",
-       [](auto&, auto&) {
-         return Crafted(HglzOf("abc", "x"), Entry("x", 4, 37, true));
-       },
+       [](auto&, auto&) { return Crafted(HglzOf("abc", "x"), Entry("x", 4, 37, true)); },
        "below the smallest stream", false},
       {"gap between block and trailer",
        [](const std::string& p, auto&) {
@@ -182,13 +180,12 @@ TEST_P(VerifyTest, FaultIsNamed) {
   EXPECT_EQ(setup::LoadPackage(*winPath, settings), d.setupRefuses ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, VerifyTest, ::testing::ValuesIn(Damages()),
-                         [](const auto& info) {
-                           std::string name;
-                           for (const char c : std::string(info.param.what))
-                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Damages, VerifyTest, ::testing::ValuesIn(Damages()), [](const auto& info) {
+  std::string name;
+  for (const char c : std::string(info.param.what))
+    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+});
 
 TEST_F(VerifyTest, CatOfABrokenStreamFails) {
   std::string p = sound_;

@@ -24,9 +24,11 @@ void UseTheProgram() {
   ASSERT_TRUE(registry.CreateKey(Root::CurrentUser, Sys("Software\\演示\\Cache\\Pages")));
   ASSERT_TRUE(registry.SetString(Root::CurrentUser, Sys("Software\\演示\\Cache"), "Size", "12"));
   ASSERT_TRUE(registry.CreateKey(Root::CurrentUser, Sys("Software\\演示Keep")));
-  ASSERT_TRUE(registry.CreateKey(Root::CurrentUser, "Software\\Microsoft\\Windows\\CurrentVersion\\Run"));
-  ASSERT_TRUE(registry.SetString(Root::CurrentUser, "Software\\Microsoft\\Windows\\CurrentVersion\\Run",
-                                 Sys("演示"), "C:\\Demo.exe"));
+  ASSERT_TRUE(
+      registry.CreateKey(Root::CurrentUser, "Software\\Microsoft\\Windows\\CurrentVersion\\Run"));
+  ASSERT_TRUE(registry.SetString(Root::CurrentUser,
+                                 "Software\\Microsoft\\Windows\\CurrentVersion\\Run", Sys("演示"),
+                                 "C:\\Demo.exe"));
   ASSERT_TRUE(registry.SetString(Root::CurrentUser, Sys("Software\\演示"), "Setting", "1"));
 }
 
@@ -46,30 +48,36 @@ TEST_P(InstallRemoveTest, InstallThenRemoveLeavesTheMachineAsItWas) {
   const Snapshot after = Take();
   EXPECT_EQ(Missing(before.files, after.files), Lines{});
   EXPECT_EQ(Missing(before.registry, after.registry), Lines{});
-  EXPECT_EQ(ToSet(Missing(after.files, before.files)), (Set{
-      // The first run's copy in the temporary folder is left there when it ends.
-      "drives/C/WINDOWS/Temp/vur1o2r.exe",
-      // Files not marked for the log stay, and so do the folders that hold listed files
-      // outside the install folder and the shortcut folders outside the program group.
-      "drives/C/WINDOWS/system32/shared.ocx",
-      "drives/C/WINDOWS/演示/",
-  }));
-  EXPECT_EQ(ToSet(Missing(after.registry, before.registry)), (Set{
-      // Parents of removed keys stay: the right-click keys' "shell" keys, the product key's
-      // company key and Software above it, the parents of the block's key and value entries.
-      "[HKEY_CURRENT_USER\\Software]",
-      "[HKEY_CLASSES_ROOT\\*]", "[HKEY_CLASSES_ROOT\\*\\shell]", "[HKEY_CLASSES_ROOT\\folder]",
-      "[HKEY_CLASSES_ROOT\\folder\\shell]",
-      "[HKEY_CURRENT_USER\\Software\\Microsoft]",
-      "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows]",
-      "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion]",
-      "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run]",
-      "[HKEY_CURRENT_USER\\Software\\演示]",
-      // A value entry with an unknown root, and a key entry with a wrongly cased root, do nothing.
-      "[HKEY_CURRENT_USER\\Software\\演示] \"Setting\"=\"1\"",
-      "[HKEY_CURRENT_USER\\Software\\演示Keep]",
-      "[HKEY_CURRENT_USER\\Software\\演示公司]",
-  }));
+  EXPECT_EQ(ToSet(Missing(after.files, before.files)),
+            (Set{
+                // The first run's copy in the temporary folder is left there when it ends.
+                "drives/C/WINDOWS/Temp/vur1o2r.exe",
+                // Files not marked for the log stay, and so do the folders that hold listed files
+                // outside the install folder and the shortcut folders outside the program group.
+                "drives/C/WINDOWS/system32/shared.ocx",
+                "drives/C/WINDOWS/演示/",
+            }));
+  EXPECT_EQ(
+      ToSet(Missing(after.registry, before.registry)),
+      (Set{
+          // Parents of removed keys stay: the right-click keys' "shell" keys, the product key's
+          // company key and Software above it, the parents of the block's key and value entries.
+          "[HKEY_CURRENT_USER\\Software]",
+          "[HKEY_CLASSES_ROOT\\*]",
+          "[HKEY_CLASSES_ROOT\\*\\shell]",
+          "[HKEY_CLASSES_ROOT\\folder]",
+          "[HKEY_CLASSES_ROOT\\folder\\shell]",
+          "[HKEY_CURRENT_USER\\Software\\Microsoft]",
+          "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows]",
+          "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion]",
+          "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run]",
+          "[HKEY_CURRENT_USER\\Software\\演示]",
+          // A value entry with an unknown root, and a key entry with a wrongly cased root, do
+          // nothing.
+          "[HKEY_CURRENT_USER\\Software\\演示] \"Setting\"=\"1\"",
+          "[HKEY_CURRENT_USER\\Software\\演示Keep]",
+          "[HKEY_CURRENT_USER\\Software\\演示公司]",
+      }));
 }
 
 // The programs as they ship: a setup stripped of every symbol and of its debug information
@@ -83,7 +91,8 @@ TEST_F(RemovalTest, StrippedProgramsFindTheirTrailersAndBlocks) {
   ASSERT_NO_FATAL_FAILURE(Install(true));
 
   const std::string uninstaller = InstalledUninstaller();
-  const ProgramResult sections = RunProgram("/usr/bin/readelf", {"--section-headers", "--wide", uninstaller});
+  const ProgramResult sections =
+      RunProgram("/usr/bin/readelf", {"--section-headers", "--wide", uninstaller});
   ASSERT_EQ(sections.exitCode, 0) << sections.err;
   EXPECT_EQ(sections.out.find(".debug_"), std::string::npos);
   const Lines log = Run(uninstaller, {"click 1", "wait 1", "click 1"});

@@ -119,9 +119,10 @@ RemovalFixture::RemovalFixture() {
 
 void RemovalFixture::Install(bool chinese, std::string_view installFolder, bool wizard) {
   const std::filesystem::path& dir = sources_.Path();
-  TestMachine::WriteHostFile(dir / "manifest.toml",
-                             Replace(std::string(kManifest), "LANGUAGE", chinese ? "TRUE" : "FALSE"));
-  TestMachine::WriteHostFile(dir / "files" / "Demo.exe", "the demo program " + std::string(3000, 'd'));
+  TestMachine::WriteHostFile(dir / "manifest.toml", Replace(std::string(kManifest), "LANGUAGE",
+                                                            chinese ? "TRUE" : "FALSE"));
+  TestMachine::WriteHostFile(dir / "files" / "Demo.exe",
+                             "the demo program " + std::string(3000, 'd'));
   TestMachine::WriteHostFile(dir / "files" / "readme.txt", "read me\r\n");
   TestMachine::WriteHostFile(dir / "files" / "DB.WMX", std::string(2000, 'D'));
   TestMachine::WriteHostFile(dir / "files" / "demo.ini", "[Demo]\r\n");
@@ -129,17 +130,17 @@ void RemovalFixture::Install(bool chinese, std::string_view installFolder, bool 
   TestMachine::WriteHostFile(dir / "pictures" / "side.bmp", "BM not really a bitmap");
   TestMachine::WriteHostFile(dir / "pictures" / "setup.ico", std::string("\0\0\1\0", 4) + "junk");
   const std::filesystem::path package = dir / "demo-setup.exe";
-  const ProgramResult built =
-      MakePackage(dir / "manifest.toml", package, stub_);
+  const ProgramResult built = MakePackage(dir / "manifest.toml", package, stub_);
   ASSERT_EQ(built.exitCode, 0) << built.err;
 
   if (wizard) {
     // The package as a user runs it: through the wizard's five pages, every shortcut ticked.
     std::filesystem::permissions(package, std::filesystem::perms::owner_exec,
                                  std::filesystem::perm_options::add);
-    const std::vector<std::string> log = Run(package.string(), {
-        "click 12324", "check 1001", "click 12324", "type 1000 " + std::string(installFolder),
-        "click 12324", "wait 12325", "check 1003", "check 1005", "click 12325"});
+    const std::vector<std::string> log =
+        Run(package.string(),
+            {"click 12324", "check 1001", "click 12324", "type 1000 " + std::string(installFolder),
+             "click 12324", "wait 12325", "check 1003", "check 1005", "click 12325"});
     ASSERT_EQ(last_.exitCode, 0) << last_.err;
     ASSERT_TRUE(std::find(log.begin(), log.end(), "page 5") != log.end());
     return;
@@ -155,8 +156,8 @@ void RemovalFixture::Install(bool chinese, std::string_view installFolder, bool 
                                 setup::MachineInstallFolders(text::Utf8ToGbk(installFolder)),
                                 questioner};
   setup::RunInstall(context, installView);
-  setup::RunFinishSteps(settings, context.folders, setup::FinishChoices{true, true, true, false, false},
-                        finishView);
+  setup::RunFinishSteps(settings, context.folders,
+                        setup::FinishChoices{true, true, true, false, false}, finishView);
   ASSERT_TRUE(finishView.messages.empty() && finishView.fileErrors.empty());
 }
 
@@ -172,7 +173,8 @@ Snapshot RemovalFixture::Take() {
       continue;
     snapshot.files.insert(relative + (it->is_directory() && !it->is_symlink() ? "/" : ""));
   }
-  snapshot.registry = RegistryLines(text::GbkToUtf8(registry::Registry::Current().Export().value()));
+  snapshot.registry =
+      RegistryLines(text::GbkToUtf8(registry::Registry::Current().Export().value()));
   return snapshot;
 }
 

@@ -40,7 +40,8 @@ TEST_F(RunTest, ADamagedBlockShowsTheTwoLanguageMessageAndChangesNothing) {
   std::ofstream(program, std::ios::app | std::ios::binary) << std::string(200, 'x');
   const Snapshot before = Take();
   const Lines log = Run(program.string(), {"click 1"});
-  EXPECT_EQ(log, (Lines{"message \"\" \"初始化数据失败!\\r\\nInit data failure!\"", "end \"\" 1", "exit 0"}));
+  EXPECT_EQ(log, (Lines{"message \"\" \"初始化数据失败!\\r\\nInit data failure!\"", "end \"\" 1",
+                        "exit 0"}));
   const Snapshot after = Take();
   EXPECT_EQ(after.files, before.files);
   EXPECT_EQ(after.registry, before.registry);
@@ -58,7 +59,8 @@ TEST_F(RunTest, AMissingLogIsAskedFor) {
   EXPECT_EQ(Take().files, before.files);
 
   const Lines log = Run(copy, {"choose " + App("SETUP.LOG"), "click 1", "wait 1", "click 1"});
-  EXPECT_EQ(log, (Lines{"show \"打开\"", "end \"打开\" 1", "show \"演示\"", "end \"演示\" 2", "exit 0"}));
+  EXPECT_EQ(
+      log, (Lines{"show \"打开\"", "end \"打开\" 1", "show \"演示\"", "end \"演示\" 2", "exit 0"}));
   EXPECT_FALSE(Exists(std::string(kApp)));
 }
 
@@ -81,8 +83,8 @@ TEST_F(RunTest, AnUnreadableLogLeavesTheWindowReady) {
     const std::string copy = RemovalCopy();
     const Lines ui = Run(copy, {"click 1", "click 1", "wait 1", "click 2"}, {App("setup.log")});
     const std::string text = chinese ? "打开 setup.log 失败!" : "Open setup.log file failure!";
-    EXPECT_EQ(ui, (Lines{"show \"演示\"", "message \"vur1o2r\" \"" + text + "\"", "end \"vur1o2r\" 1",
-                         "end \"演示\" 2", "exit 0"}));
+    EXPECT_EQ(ui, (Lines{"show \"演示\"", "message \"vur1o2r\" \"" + text + "\"",
+                         "end \"vur1o2r\" 1", "end \"演示\" 2", "exit 0"}));
     EXPECT_TRUE(Exists(App("Demo.exe")) && Exists(App("vevove.exe")));
     std::filesystem::remove(log);  // the next install writes a log of its own
   }
@@ -103,15 +105,16 @@ TEST_F(RunTest, AFileInUseRemainsUntilReleased) {
   ASSERT_TRUE(WaitForFile(marker, std::chrono::seconds(5)));
 
   // Remove, then remove the rest while it is held (the file error), OK, and again.
-  const Lines log = Run(InstalledUninstaller(),
-                        {"click 1", "wait 1", "click 1", "click 1", "wait 1", "click 1"});
+  const Lines log =
+      Run(InstalledUninstaller(), {"click 1", "wait 1", "click 1", "click 1", "wait 1", "click 1"});
   int status = 0;
   waitpid(holder, &status, 0);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   ASSERT_GE(log.size(), 3u);
   EXPECT_EQ(log[1], "show \"演示\"");
   EXPECT_EQ(log[2].rfind("message \"", 0), 0u);
-  EXPECT_NE(log[2].find("C:\\\\Program Files\\\\演示\\\\DB\\\\DB.WMX"), std::string::npos) << log[2];
+  EXPECT_NE(log[2].find("C:\\\\Program Files\\\\演示\\\\DB\\\\DB.WMX"), std::string::npos)
+      << log[2];
   EXPECT_EQ(log.back(), "exit 0");
   EXPECT_FALSE(Exists(std::string(kApp)));
 }
@@ -122,7 +125,8 @@ TEST_F(RunTest, ACrLfLogNamesOtherPaths) {
   ASSERT_NO_FATAL_FAILURE(Install());
   const std::filesystem::path log = Host(App("setup.log"));
   std::string bytes = TestMachine::ReadHostFile(log);
-  for (std::size_t at; (at = bytes.find("\r\r\n")) != std::string::npos;) bytes.replace(at, 3, "\r\n");
+  for (std::size_t at; (at = bytes.find("\r\r\n")) != std::string::npos;)
+    bytes.replace(at, 3, "\r\n");
   TestMachine::WriteHostFile(log, bytes);
   const Lines ui = Run(InstalledUninstaller(), {"click 1", "wait 1", "click 2"});
   EXPECT_EQ(ui, (Lines{"exit 0", "show \"演示\"", "end \"演示\" 2", "exit 0"}));

@@ -1,8 +1,7 @@
-#include "vevove/InstallLogReader.h"
-
 #include <gtest/gtest.h>
 
 #include "tests/support/TestMachine.h"
+#include "vevove/InstallLogReader.h"
 
 namespace lorvane::vevove {
 namespace {
@@ -12,7 +11,9 @@ constexpr std::string_view kLog = "C:\\Demo\\setup.log";
 
 class InstallLogReaderTest : public ::testing::Test {
  protected:
-  void Write(std::string_view bytes) { test::TestMachine::WriteHostFile(machine.Host(kLog), bytes); }
+  void Write(std::string_view bytes) {
+    test::TestMachine::WriteHostFile(machine.Host(kLog), bytes);
+  }
   // Every section of the log: header skipped, entries read.
   std::vector<Lines> Sections() {
     std::vector<Lines> sections;
@@ -27,12 +28,14 @@ class InstallLogReaderTest : public ::testing::Test {
 };
 
 TEST_F(InstallLogReaderTest, ReadsTheFourSectionsAsSetupWritesThem) {
-  Write("[FILELIST]\r\r\nC:\\Demo\\a.exe\r\r\nC:\\Demo\\b c.txt\r\r\n\r\r\n"
-        "[TYPELIST]\r\r\ndmo\r\r\n\r\r\n"
-        "[RIGHTCLICK]\r\r\n\r\r\n"
-        "[SHORTCUTLIST]\r\r\nC:\\x.lnk\r\r\n");
+  Write(
+      "[FILELIST]\r\r\nC:\\Demo\\a.exe\r\r\nC:\\Demo\\b c.txt\r\r\n\r\r\n"
+      "[TYPELIST]\r\r\ndmo\r\r\n\r\r\n"
+      "[RIGHTCLICK]\r\r\n\r\r\n"
+      "[SHORTCUTLIST]\r\r\nC:\\x.lnk\r\r\n");
   ASSERT_TRUE(reader.Open(kLog));
-  EXPECT_EQ(Sections(), (std::vector<Lines>{{"C:\\Demo\\a.exe", "C:\\Demo\\b c.txt"}, {"dmo"}, {}, {"C:\\x.lnk"}}));
+  EXPECT_EQ(Sections(), (std::vector<Lines>{
+                            {"C:\\Demo\\a.exe", "C:\\Demo\\b c.txt"}, {"dmo"}, {}, {"C:\\x.lnk"}}));
   EXPECT_EQ(reader.ReadLine(), std::nullopt);
   reader.Rewind();
   EXPECT_EQ(reader.ReadLine(), "[FILELIST]");

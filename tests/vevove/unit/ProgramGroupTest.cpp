@@ -1,8 +1,6 @@
 // The program group and the tree removals of the uninstaller against crafted install logs:
 // whatever the shortcut section says, nothing outside the install folder and the group is
 // touched, and no link is followed at any depth.
-#include "vevove/ProgramGroup.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "platform/text/Gbk.h"
 #include "tests/support/TestMachine.h"
 #include "tests/vevove/QuietUninstallView.h"
+#include "vevove/ProgramGroup.h"
 #include "vevove/RemovalSequence.h"
 #include "vevove/Uninstaller.h"
 
@@ -52,7 +51,9 @@ class ProgramGroupTest : public ::testing::Test {
     TestMachine::WriteHostFile(machine.Host(hostCopyOfP + "\\g\\file.txt"), "outside");
   }
 
-  void Write(std::string_view winPathUtf8) { TestMachine::WriteHostFile(machine.Host(winPathUtf8), "x"); }
+  void Write(std::string_view winPathUtf8) {
+    TestMachine::WriteHostFile(machine.Host(winPathUtf8), "x");
+  }
   bool Exists(std::string_view winPathUtf8) { return fs::Exists(Sys(winPathUtf8)); }
   // A host path as drive Z: names it.
   static std::string ZPath(const stdfs::path& host) {
@@ -118,15 +119,14 @@ TEST_F(ProgramGroupTest, CraftedShortcutLinesRemoveOnlyTheGroup) {
       {"climbing to C:\\Victim",
        [](auto& t) { return t.programs + "\\..\\..\\..\\..\\Victim\\x.lnk"; }, false},
       {"climbing into another product",
-       [](auto& t) { return t.programs + "\\..\\..\\..\\..\\Program Files\\Other\\x.lnk"; },
-       false},
+       [](auto& t) { return t.programs + "\\..\\..\\..\\..\\Program Files\\Other\\x.lnk"; }, false},
       {"climbing into My Documents",
        [](auto& t) { return t.programs + "\\..\\..\\..\\My Documents\\sub\\x.lnk"; }, false},
       {"a host folder", [](auto& t) { return ZPath(t.outside.Path() / "x.lnk"); }, false},
       {"the Programs folder's text inside a host path",
        [](auto& t) { return t.hostCopyOfP + "\\g\\x.lnk"; }, false},
-      {"a shortcut directly in the Programs folder",
-       [](auto& t) { return t.programs + "\\x.lnk"; }, false},
+      {"a shortcut directly in the Programs folder", [](auto& t) { return t.programs + "\\x.lnk"; },
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -146,8 +146,8 @@ TEST_F(ProgramGroupTest, LinksAtEveryDepthAreRemovedNotFollowed) {
   Link(programs + "\\lnkgroup", outside.Path() / "linked");
   Link(group + "\\inner", outside.Path() / "linked");
   Link(group + "\\toVictim", machine.Host("C:\\Victim"));
-  for (const std::string& line : {programs + "\\lnkdir\\sub\\x.lnk", programs + "\\lnkgroup\\x.lnk",
-                                 group + "\\Demo.lnk"}) {
+  for (const std::string& line :
+       {programs + "\\lnkdir\\sub\\x.lnk", programs + "\\lnkgroup\\x.lnk", group + "\\Demo.lnk"}) {
     SCOPED_TRACE(line);
     Uninstall({line});
     ExpectNothingElseTouched();
@@ -171,16 +171,18 @@ TEST_F(ProgramGroupTest, ListedFilesBehindALinkAreLeftAlone) {
   for (const char* name : {"\\plain.txt", "\\sub\\z.txt", "\\lib.dll"}) Write(app + name);
   const std::string logPath = WriteLog(
       {group + "\\lnk\\sub\\file.txt", programs + "\\lnkdir\\sub\\file.txt", group + "\\Demo.lnk"},
-      {app + "\\lnk\\sub\\file.txt", app + "\\sub\\lnk\\sub\\file.txt", app + "\\lnk\\sub\\..\\host.txt",
-       ZPath(outside.Path() / "zlink" / "sub" / "file.txt"), app + "\\file-link.txt",
-       app + "\\plain.txt", ZPath(machine.Host(app + "\\sub\\z.txt")), app + "\\lib.dll"});
+      {app + "\\lnk\\sub\\file.txt", app + "\\sub\\lnk\\sub\\file.txt",
+       app + "\\lnk\\sub\\..\\host.txt", ZPath(outside.Path() / "zlink" / "sub" / "file.txt"),
+       app + "\\file-link.txt", app + "\\plain.txt", ZPath(machine.Host(app + "\\sub\\z.txt")),
+       app + "\\lib.dll"});
   UninstallSettings settings;
   const ProtectedFolders protectedFolders = ProtectedFolders::OfMachine();
   RemovalSequence removal(settings, logPath, view, nullptr, protectedFolders);
   const RemovalOutcome outcome = removal.Run();
 
   ExpectNothingElseTouched();
-  EXPECT_FALSE(Exists(app + "\\plain.txt") || Exists(app + "\\sub\\z.txt") || Exists(app + "\\lib.dll"));
+  EXPECT_FALSE(Exists(app + "\\plain.txt") || Exists(app + "\\sub\\z.txt") ||
+               Exists(app + "\\lib.dll"));
   EXPECT_FALSE(stdfs::exists(stdfs::symlink_status(machine.Host(app + "\\file-link.txt"))));
   EXPECT_FALSE(Exists(group));  // the group goes, its link as the link
   EXPECT_EQ(outcome.kind, RemovalOutcome::Kind::FilesRemain);

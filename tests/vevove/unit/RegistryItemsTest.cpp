@@ -1,9 +1,8 @@
-#include "vevove/RegistryItems.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/text/Gbk.h"
 #include "tests/support/TestMachine.h"
+#include "vevove/RegistryItems.h"
 
 namespace lorvane::vevove {
 namespace {
@@ -23,8 +22,8 @@ TEST(RegistryItemsTest, KeyEntries) {
       {"HKEY_CURRENT_CONFIG|x", Root::CurrentConfig, "x"},
       {"hkey_current_user|Software\\Demo", std::nullopt, ""},  // roots are exact
       {"HKCU|Software\\Demo", std::nullopt, ""},
-      {"HKEY_CURRENT_USER", std::nullopt, ""},                 // no "|"
-      {"HKEY_CURRENT_USER|", std::nullopt, ""},                // never a whole root
+      {"HKEY_CURRENT_USER", std::nullopt, ""},   // no "|"
+      {"HKEY_CURRENT_USER|", std::nullopt, ""},  // never a whole root
       {"HKEY_CURRENT_USER|\\", std::nullopt, ""},
       {"", std::nullopt, ""},
   };
@@ -47,7 +46,7 @@ TEST(RegistryItemsTest, ValueEntries) {
       {"HKEY_CURRENT_USER|Software\\Run|Demo", true, "Software\\Run", "Demo"},
       {"HKEY_CURRENT_USER|\\Software\\Run\\|Demo", true, "Software\\Run", "Demo"},
       {"HKEY_CURRENT_USER|a|b|Demo", true, "a|b", "Demo"},
-      {"HKEY_CURRENT_USER||Demo", true, "", "Demo"},   // the root key itself
+      {"HKEY_CURRENT_USER||Demo", true, "", "Demo"},  // the root key itself
       {"HKEY_CURRENT_USER|Demo", true, "", "Demo"},
       {"HKEY_CURRENT_USER|Software\\Run|", false, "", ""},  // no value name
       {"hkey_current_user|Software\\Run|Demo", false, "", ""},

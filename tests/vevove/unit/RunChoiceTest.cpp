@@ -1,12 +1,11 @@
-#include "vevove/RunChoice.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/fs/Files.h"
 #include "platform/text/Gbk.h"
+#include "tests/support/TestMachine.h"
 #include "vevove/LogPathChoice.h"
 #include "vevove/RemovalCommandLine.h"
-#include "tests/support/TestMachine.h"
+#include "vevove/RunChoice.h"
 
 namespace lorvane::vevove {
 namespace {
@@ -28,7 +27,8 @@ TEST(RunChoiceTest, TheRemovalRunIsKnownByItsName) {
   for (const Case& c : cases) EXPECT_EQ(IsRemovalRun(c.path), c.removal) << c.path;
   EXPECT_EQ(FileTitle("C:\\a.b\\Setup.exe"), "Setup");
   EXPECT_EQ(FileTitle("C:\\a.b\\Setup"), "Setup");
-  EXPECT_EQ(LogPathBeside("C:\\Program Files\\Demo\\vevove.exe"), "C:\\Program Files\\Demo\\setup.log");
+  EXPECT_EQ(LogPathBeside("C:\\Program Files\\Demo\\vevove.exe"),
+            "C:\\Program Files\\Demo\\setup.log");
 }
 
 TEST(RunChoiceTest, CommandLineOfTheRemovalRun) {

@@ -1,10 +1,9 @@
-#include "vevove/TreeRemoval.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/fs/Files.h"
 #include "platform/text/Gbk.h"
 #include "tests/support/TestMachine.h"
+#include "vevove/TreeRemoval.h"
 
 namespace lorvane::vevove {
 namespace {
@@ -61,7 +60,8 @@ TEST_F(TreeRemovalTest, StopsAtAFileInUse) {
   EXPECT_EQ(result.error, fs::kErrorSharingViolation);
   EXPECT_FALSE(Exists("C:\\App\\a"));
   EXPECT_TRUE(Exists("C:\\App\\c\\later.txt"));
-  EXPECT_EQ(FilesBelow("C:\\App"), (std::vector<std::string>{"C:\\App\\b\\held.txt", "C:\\App\\c\\later.txt"}));
+  EXPECT_EQ(FilesBelow("C:\\App"),
+            (std::vector<std::string>{"C:\\App\\b\\held.txt", "C:\\App\\c\\later.txt"}));
   held.Close();
   EXPECT_EQ(Remove("C:\\App").outcome, Outcome::Removed);
   EXPECT_FALSE(Exists("C:\\App"));
@@ -73,14 +73,24 @@ TEST_F(TreeRemovalTest, ProtectedFoldersAreKept) {
   Write("D:\\data.txt");
   Write("D:\\Other\\x.txt");
   Write("C:\\Documents and Settings\\notes.txt");
-  const std::string cOnZ = text::GbkToUtf8(machine.Get().WinPath(machine.Host("C:\\WINDOWS")).value());
-  const char* kept[] = {"D:\\", "D:", "C:\\", "C:\\WINDOWS", "c:\\windows\\SYSTEM32", "C:\\WINDOWS\\Temp",
-                        "C:\\Program Files", "C:\\Documents and Settings",
-                        "C:\\Documents and Settings\\x\\..", "C:\\Program Files\\..\\WINDOWS",
-                        "Z:\\", cOnZ.c_str()};
+  const std::string cOnZ =
+      text::GbkToUtf8(machine.Get().WinPath(machine.Host("C:\\WINDOWS")).value());
+  const char* kept[] = {"D:\\",
+                        "D:",
+                        "C:\\",
+                        "C:\\WINDOWS",
+                        "c:\\windows\\SYSTEM32",
+                        "C:\\WINDOWS\\Temp",
+                        "C:\\Program Files",
+                        "C:\\Documents and Settings",
+                        "C:\\Documents and Settings\\x\\..",
+                        "C:\\Program Files\\..\\WINDOWS",
+                        "Z:\\",
+                        cOnZ.c_str()};
   for (const char* folder : kept) EXPECT_EQ(Remove(folder).outcome, Outcome::Kept) << folder;
   const std::string profile = text::GbkToUtf8(machine.Get().ProfileFolder());
-  for (const char* name : {"desktop", "startmenu", "programs", "personal", "cookies", "appdata", "quicklaunch"}) {
+  for (const char* name :
+       {"desktop", "startmenu", "programs", "personal", "cookies", "appdata", "quicklaunch"}) {
     const std::string folder = text::GbkToUtf8(machine.Get().SpecialFolder(name));
     EXPECT_EQ(Remove(folder).outcome, Outcome::Kept) << folder;
   }
@@ -112,9 +122,10 @@ TEST_F(TreeRemovalTest, SymbolicLinksAreNotFollowed) {
   std::filesystem::create_symlink(outside.Path() / "missing", app / "dangling");
   std::filesystem::create_directory_symlink(app, app / "loop");
 
-  EXPECT_EQ(FilesBelow("C:\\App"), (std::vector<std::string>{"C:\\App\\dangling", "C:\\App\\loop",
-                                                              "C:\\App\\own.txt", "C:\\App\\toFile",
-                                                              "C:\\App\\toOutside", "C:\\App\\toWindows"}));
+  EXPECT_EQ(
+      FilesBelow("C:\\App"),
+      (std::vector<std::string>{"C:\\App\\dangling", "C:\\App\\loop", "C:\\App\\own.txt",
+                                "C:\\App\\toFile", "C:\\App\\toOutside", "C:\\App\\toWindows"}));
   EXPECT_EQ(Remove("C:\\App").outcome, Outcome::Removed);
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(app)));
   EXPECT_EQ(TestMachine::ReadHostFile(outside.Path() / "kept" / "data.txt"), "outside");

@@ -1,5 +1,3 @@
-#include "vevove/UninstallBlock.h"
-
 #include <gtest/gtest.h>
 
 #include <span>
@@ -10,6 +8,7 @@
 #include "platform/text/Gbk.h"
 #include "setup/install/UninstallerBlock.h"
 #include "tests/support/TestMachine.h"
+#include "vevove/UninstallBlock.h"
 
 namespace lorvane::vevove {
 namespace {
@@ -24,7 +23,8 @@ class UninstallBlockTest : public ::testing::Test {
     test::TestMachine::WriteHostFile(machine.Host(kProgram), bytes);
   }
   static std::string Scrambled(std::string text) {
-    ScrambleBuffer(std::span(reinterpret_cast<std::uint8_t*>(text.data()), text.size()), kScriptKey);
+    ScrambleBuffer(std::span(reinterpret_cast<std::uint8_t*>(text.data()), text.size()),
+                   kScriptKey);
     return text;
   }
   bool TempFileLeft() { return fs::Exists(fs::TempFolder() + "vexa.tmp"); }
@@ -35,7 +35,8 @@ class UninstallBlockTest : public ::testing::Test {
 TEST_F(UninstallBlockTest, ReadsTheBlockSetupWrites) {
   setup::SetupSettings settings;
   settings.productName = Sys("演示系统");
-  settings.uninstallerTexts = {"HKEY_CURRENT_USER|Software\\Demo\\Cache", "HKEY_LOCAL_MACHINE|Software\\Demo",
+  settings.uninstallerTexts = {"HKEY_CURRENT_USER|Software\\Demo\\Cache",
+                               "HKEY_LOCAL_MACHINE|Software\\Demo",
                                "HKEY_CURRENT_USER|Software\\Run|Demo", ""};
   settings.registryKeyName = "Vendor\\Demo";
   settings.interfaceTexts[setup::kLanguageFlag] = "TRUE";
@@ -44,8 +45,8 @@ TEST_F(UninstallBlockTest, ReadsTheBlockSetupWrites) {
   settings.interfaceTexts[7] = Sys("全部删除");
   settings.interfaceTexts[17] = Sys("请按[卸载]开始");
   const std::string image(1000, 'M');
-  const std::string block = Scrambled(
-      setup::UninstallerBlockText(settings, {300, 1000, 200, 1300}));
+  const std::string block =
+      Scrambled(setup::UninstallerBlockText(settings, {300, 1000, 200, 1300}));
   WriteProgram(image + std::string(500, 'p') + block + "&LEN:" + std::to_string(block.size()) +
                ",SEEK:1500.");
 
@@ -86,15 +87,15 @@ TEST_F(UninstallBlockTest, DefaultBlockAndTheBlockAppendedAfterIt) {
 
   const std::string built = image + DefaultBlockTail(2048);
   const std::string block = Scrambled(std::string("Other\x07") + "12abc\x07" + "x\x07" + "-5\x07");
-  WriteProgram(built + block + "&LEN:" + std::to_string(block.size()) + ",SEEK:" +
-               std::to_string(built.size()) + ".");
+  WriteProgram(built + block + "&LEN:" + std::to_string(block.size()) +
+               ",SEEK:" + std::to_string(built.size()) + ".");
   read = ReadUninstallBlock(kProgram);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->productName, "Other");
   EXPECT_EQ(read->pictureLength, 12);  // leading digits
   EXPECT_EQ(read->pictureOffset, 0);   // no digits
   EXPECT_EQ(read->iconLength, -5);
-  EXPECT_EQ(read->hintText, "");       // fields missing at the end read empty
+  EXPECT_EQ(read->hintText, "");  // fields missing at the end read empty
 }
 
 TEST_F(UninstallBlockTest, DamagedProgramFilesGiveNoBlock) {

@@ -1,5 +1,3 @@
-#include "vevove/Uninstaller.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include "platform/fs/Files.h"
 #include "platform/text/Gbk.h"
 #include "tests/support/TestMachine.h"
+#include "vevove/Uninstaller.h"
 
 namespace lorvane::vevove {
 namespace {
@@ -20,8 +19,8 @@ class RecordingView : public UninstallView {
  public:
   void SetHeadline(std::string_view text) override { Add("headline " + U(text)); }
   void PlaceHeadline(int x, int y, int w, int h) override {
-    Add("place headline " + std::to_string(x) + "," + std::to_string(y) + " " +
-        std::to_string(w) + "x" + std::to_string(h));
+    Add("place headline " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) +
+        "x" + std::to_string(h));
   }
   void SetStepLine(std::string_view text) override { Add("step " + U(text)); }
   void SetProgress(int position) override { Add("progress " + std::to_string(position)); }
@@ -69,7 +68,8 @@ class UninstallerTest : public ::testing::Test {
     settings.removeRestText = Sys("全部删除");
     settings.hintText = Sys("请按[卸载]");
     settings.productKeyName = "Vendor\\Demo";
-    settings.registryKeys = {"HKEY_LOCAL_MACHINE|Software\\Demo", "hkey_current_user|Software\\Keep"};
+    settings.registryKeys = {"HKEY_LOCAL_MACHINE|Software\\Demo",
+                             "hkey_current_user|Software\\Keep"};
     settings.registryValues = {"HKEY_CURRENT_USER|Software\\Run|Demo", "HKEY_USERS|x|"};
     programs = text::GbkToUtf8(machine.Get().SpecialFolder("programs"));
     desktop = text::GbkToUtf8(machine.Get().SpecialFolder("desktop"));
@@ -102,17 +102,18 @@ class UninstallerTest : public ::testing::Test {
     ASSERT_TRUE(registry.SetString(Root::CurrentUser, "Software\\Run", "Demo", "x"));
     ASSERT_TRUE(registry.CreateKey(Root::LocalMachine, "Software\\Demo\\Sub"));
     const std::string e(lineEnd);
-    const std::string log = "[FILELIST]" + e + App("Demo.exe") + e + App("readme-with-a-long-name.txt") + e +
-                            "C:\\WINDOWS\\system32\\demo.dll" + e + App("gone.txt") + e + e +
-                            "[TYPELIST]" + e + "dmoxyz" + e + e + "[RIGHTCLICK]" + e +
-                            "FILE\\用 Demo 打开" + e + "Backup" + e + e + "[SHORTCUTLIST]" + e +
-                            desktop + "\\Demo.lnk" + e + programs + "\\演示\\文档\\Read.lnk" + e +
-                            programs + "\\演示\\Demo.lnk" + e;
+    const std::string log =
+        "[FILELIST]" + e + App("Demo.exe") + e + App("readme-with-a-long-name.txt") + e +
+        "C:\\WINDOWS\\system32\\demo.dll" + e + App("gone.txt") + e + e + "[TYPELIST]" + e +
+        "dmoxyz" + e + e + "[RIGHTCLICK]" + e + "FILE\\用 Demo 打开" + e + "Backup" + e + e +
+        "[SHORTCUTLIST]" + e + desktop + "\\Demo.lnk" + e + programs + "\\演示\\文档\\Read.lnk" +
+        e + programs + "\\演示\\Demo.lnk" + e;
     Write(App("setup.log"), Sys(log));
   }
 
   Uninstaller Make() {
-    return Uninstaller(settings, Sys(App("setup.log")), "vur1o2r", view, ProtectedFolders::OfMachine());
+    return Uninstaller(settings, Sys(App("setup.log")), "vur1o2r", view,
+                       ProtectedFolders::OfMachine());
   }
 
   test::TempDir drive;
@@ -145,16 +146,35 @@ TEST_F(UninstallerTest, CompleteRemoval) {
   Uninstaller uninstaller = Make();
   uninstaller.PressMain();
 
-  const Calls expected = {
-      "play", "disable main", "headline 正在卸载演示...", "step 正在读取文件信息...", "wait 500",
-      "step 正在删除 C:\\Program Files\\演示\\Demo.exe", "progress 594",
-      "step 正在删除 C:\\...\\\\readme-with-a-long-name.txt", "progress 991",
-      "step 正在删除 C:\\WINDOWS\\system32\\demo.dll", "progress 1000",
-      "step 正在删除 C:\\Program Files\\演示\\gone.txt", "progress 1000",
-      "step 正在删除文件类型关联", "wait 500", "step 正在删除右键关联", "wait 500",
-      "step 正在删除文件快捷式", "wait 500", "step 正在删除注册表信息", "wait 500",
-      "hide cancel", "move main 60", "enable main", "main 完成", "step ",
-      "headline 卸载完成,请单击[完成]退出", "progress 1000", "stop"};
+  const Calls expected = {"play",
+                          "disable main",
+                          "headline 正在卸载演示...",
+                          "step 正在读取文件信息...",
+                          "wait 500",
+                          "step 正在删除 C:\\Program Files\\演示\\Demo.exe",
+                          "progress 594",
+                          "step 正在删除 C:\\...\\\\readme-with-a-long-name.txt",
+                          "progress 991",
+                          "step 正在删除 C:\\WINDOWS\\system32\\demo.dll",
+                          "progress 1000",
+                          "step 正在删除 C:\\Program Files\\演示\\gone.txt",
+                          "progress 1000",
+                          "step 正在删除文件类型关联",
+                          "wait 500",
+                          "step 正在删除右键关联",
+                          "wait 500",
+                          "step 正在删除文件快捷式",
+                          "wait 500",
+                          "step 正在删除注册表信息",
+                          "wait 500",
+                          "hide cancel",
+                          "move main 60",
+                          "enable main",
+                          "main 完成",
+                          "step ",
+                          "headline 卸载完成,请单击[完成]退出",
+                          "progress 1000",
+                          "stop"};
   EXPECT_EQ(view.calls, expected);
   EXPECT_EQ(uninstaller.State(), UninstallState::Finished);
 
@@ -208,7 +228,8 @@ TEST_F(UninstallerTest, AFileInUseStaysUntilReleased) {
   Uninstaller uninstaller = Make();
   uninstaller.PressMain();
   ASSERT_EQ(uninstaller.State(), UninstallState::FilesRemain);
-  EXPECT_TRUE(view.Has("list C:\\Program Files\\演示\\DB\\DB.WMX C:\\Program Files\\演示\\Demo.exe"));
+  EXPECT_TRUE(
+      view.Has("list C:\\Program Files\\演示\\DB\\DB.WMX C:\\Program Files\\演示\\Demo.exe"));
   view.calls.clear();
   uninstaller.PressMain();
   EXPECT_EQ(view.calls, Calls{"file error C:\\Program Files\\演示\\Demo.exe 32"});
@@ -225,8 +246,8 @@ TEST_F(UninstallerTest, AnUnreadableLogChangesNothing) {
   fs::DeleteFile(Sys(App("setup.log")));
   Uninstaller uninstaller = Make();
   uninstaller.PressMain();
-  EXPECT_EQ(view.calls, (Calls{"play", "disable main", "message vur1o2r | 打开 setup.log 失败!", "stop",
-                               "enable main"}));
+  EXPECT_EQ(view.calls, (Calls{"play", "disable main", "message vur1o2r | 打开 setup.log 失败!",
+                               "stop", "enable main"}));
   EXPECT_EQ(uninstaller.State(), UninstallState::Ready);
   EXPECT_TRUE(Exists(App("Demo.exe")) && Exists(App("vevove.exe")));
   EXPECT_TRUE(registry.OpenKey(Root::ClassesRoot, ".dmo"));
@@ -272,9 +293,12 @@ TEST_F(UninstallerTest, EmptySectionsAndADriveRootLog) {
   Write("D:\\user.txt", "the user's");
   Write("D:\\Data\\more.txt", "the user's");
   Write("D:\\vevove.exe", "uninstaller");
-  Write("D:\\setup.log", "[FILELIST]\r\r\nD:\\missing.txt\r\r\n\r\r\n[TYPELIST]\r\r\n\r\r\n[RIGHTCLICK]\r\r\n\r\r\n[SHORTCUTLIST]\r\r\n");
+  Write("D:\\setup.log",
+        "[FILELIST]\r\r\nD:\\missing.txt\r\r\n\r\r\n[TYPELIST]\r\r\n\r\r\n[RIGHTCLICK]\r\r\n\r\r\n["
+        "SHORTCUTLIST]\r\r\n");
   settings.productKeyName.clear();
-  Uninstaller uninstaller(settings, "D:\\setup.log", "vur1o2r", view, ProtectedFolders::OfMachine());
+  Uninstaller uninstaller(settings, "D:\\setup.log", "vur1o2r", view,
+                          ProtectedFolders::OfMachine());
   uninstaller.PressMain();
   EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "wait 500"), 1);
   EXPECT_TRUE(view.Has("progress 0"));

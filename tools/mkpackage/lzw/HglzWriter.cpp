@@ -37,8 +37,8 @@ std::array<std::uint8_t, hglz::kHeaderSize> StreamHeader(std::uint8_t version) {
 }
 
 std::array<std::uint8_t, hglz::kMemberHeaderSize> MemberHeader(std::uint32_t nameLength,
-                                                                std::uint32_t dataLength,
-                                                                setup::MemberCheck check) {
+                                                               std::uint32_t dataLength,
+                                                               setup::MemberCheck check) {
   std::array<std::uint8_t, hglz::kMemberHeaderSize> header{};
   PutWord(header, hglz::kMarkerOffset, hglz::kMemberMarker);
   PutDoubleWord(header, hglz::kCheckLengthOffset, check.length);
@@ -51,10 +51,12 @@ std::array<std::uint8_t, hglz::kMemberHeaderSize> MemberHeader(std::uint32_t nam
 }  // namespace
 
 HglzWriter::HglzWriter(std::ostream& out)
-    : out_(out), encoder_([this](std::span<const std::uint8_t> bytes) { return WriteBytes(bytes); }) {}
+    : out_(out),
+      encoder_([this](std::span<const std::uint8_t> bytes) { return WriteBytes(bytes); }) {}
 
 bool HglzWriter::WriteBytes(std::span<const std::uint8_t> bytes) {
-  out_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out_.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out_);
 }
 

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
-
 #include <iostream>
 
 namespace {

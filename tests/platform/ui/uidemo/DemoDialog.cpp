@@ -2,9 +2,9 @@
 
 #include <iostream>
 
+#include "platform/text/Gbk.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/text/Gbk.h"
 
 namespace uidemo {
 
@@ -24,7 +24,8 @@ bool DemoDialog::OnInitDialog() {
   GetDlgItem(1020).SetPos(2000);
   Rect edit = GetDlgItem(1000).GetRect();
   std::cout << "units " << Units().x << " " << Units().y << "\n";
-  std::cout << "edit " << edit.left << " " << edit.top << " " << edit.Width() << " " << edit.Height() << "\n";
+  std::cout << "edit " << edit.left << " " << edit.top << " " << edit.Width() << " "
+            << edit.Height() << "\n";
   std::cout << "progress " << GetDlgItem(1020).GetPos() << "\n";
   std::cout << "icon " << (GetDlgItem(1030).GetRect().Width()) << std::endl;
   return true;

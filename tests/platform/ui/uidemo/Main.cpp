@@ -58,8 +58,8 @@ class DemoApp : public Application {
 void DemoApp::Dialog100() {
   DemoDialog dialog;
   status_ = dialog.DoModal();
-  std::cout << "result " << status_ << " name=" << GbkToUtf8(dialog.name) << " option=" << dialog.option
-            << " choice=" << dialog.choice << std::endl;
+  std::cout << "result " << status_ << " name=" << GbkToUtf8(dialog.name)
+            << " option=" << dialog.option << " choice=" << dialog.choice << std::endl;
 }
 
 void DemoApp::Wizard() {
@@ -107,15 +107,20 @@ void DemoApp::Open() {
 
 bool DemoApp::InitInstance() {
   std::string mode = Arg(0);
-  if (mode == "dialog") Dialog100();
-  else if (mode == "wizard") Wizard();
-  else if (mode == "browse") Browse();
-  else if (mode == "open") Open();
+  if (mode == "dialog")
+    Dialog100();
+  else if (mode == "wizard")
+    Wizard();
+  else if (mode == "browse")
+    Browse();
+  else if (mode == "open")
+    Open();
   else if (mode == "timer" || mode == "paint") {
     PaintWindow window(mode == "timer", mode == "paint" && Arg(1) == "popup");
     status_ = window.DoModal();
   } else if (mode == "message") {
-    status_ = MessageBox(nullptr, Sys("第一行\r\n第二行"), Sys("标题"), static_cast<unsigned>(std::stoul(Arg(1))));
+    status_ = MessageBox(nullptr, Sys("第一行\r\n第二行"), Sys("标题"),
+                         static_cast<unsigned>(std::stoul(Arg(1))));
     std::cout << "answer " << status_ << std::endl;
   } else if (mode == "bad") {
     Dialog dialog(103);

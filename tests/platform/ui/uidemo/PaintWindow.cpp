@@ -34,7 +34,8 @@ bool PaintWindow::OnInitDialog() {
 namespace {
 
 void PrintRect(const char* name, const Rect& r) {
-  std::cout << name << " " << r.left << " " << r.top << " " << r.Width() << " " << r.Height() << "\n";
+  std::cout << name << " " << r.left << " " << r.top << " " << r.Width() << " " << r.Height()
+            << "\n";
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ void PrintRect(const char* name, const Rect& r) {
 void PaintWindow::OnCancel() {
   PrintRect("frame", GetWindowRect());
   Point client = ClientToScreen({0, 0});
-  PrintRect("client", Rect::FromSize(client.x, client.y, GetClientRect().Width(), GetClientRect().Height()));
+  PrintRect("client",
+            Rect::FromSize(client.x, client.y, GetClientRect().Width(), GetClientRect().Height()));
   if (panel_.IsWindow()) PrintRect("popup", panel_.GetWindowRect());
   std::cout.flush();
   Dialog::OnCancel();
@@ -61,7 +63,8 @@ void PaintWindow::OnTimer(unsigned id) {
   GetDlgItem(1500).SetPos(ticks_ * 10);
   if (ticks_ < 5) return;
   KillTimer(id);
-  std::cout << "ticks " << ticks_ << " timer " << id << " pos " << GetDlgItem(1500).GetPos() << std::endl;
+  std::cout << "ticks " << ticks_ << " timer " << id << " pos " << GetDlgItem(1500).GetPos()
+            << std::endl;
   EndDialog(IDOK);
 }
 

@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "platform/text/Gbk.h"
-#include "platform/ui/Icon.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PropertySheet.h"
 
@@ -75,9 +75,9 @@ bool NamePage::OnSetActive() {
 bool NamePage::OnWizardFinish() {
   Rect sheet = GetSheet()->GetWindowRect();
   Rect panel = panel_.GetWindowRect();
-  std::cout << "panel " << panel.left - sheet.left << " " << panel.top - sheet.top << " " << panel.Width()
-            << " " << panel.Height() << " " << panel_.IsWindowVisible() << "\nsheet " << sheet.Width() << " "
-            << sheet.Height() << std::endl;
+  std::cout << "panel " << panel.left - sheet.left << " " << panel.top - sheet.top << " "
+            << panel.Width() << " " << panel.Height() << " " << panel_.IsWindowVisible()
+            << "\nsheet " << sheet.Width() << " " << sheet.Height() << std::endl;
   return UpdateData(true);
 }
 
