@@ -1,9 +1,7 @@
 #include "platform/registry/RegStore.h"
 
-#include <cerrno>
 #include <system_error>
 
-#include "platform/fs/FileLock.h"
 #include "platform/fs/WholeFile.h"
 #include "platform/registry/DefaultRegistry.h"
 #include "platform/registry/RegNames.h"
@@ -29,80 +27,50 @@ Result<fs::FileLock> RegStore::Lock(fs::FileLock::Mode mode) const {
   return lock;
 }
 
-bool RegStore::Load(RegTree& tree, bool& missing) {
+Result<RegStore::Loaded> RegStore::Load() const {
   const auto bytes = fs::ReadWholeFile(file_, kMaxFileBytes);
-  missing = !bytes && bytes.error().error == ENOENT;
-  if (missing) {
-    tree = DefaultRegistry();
-    return true;
-  }
-  if (!bytes) {
-    error_ = bytes.error().reason;
-    return false;
-  }
-  RegTree loaded;
-  if (auto read = RegTextReader::Read(*bytes, loaded); !read) {
-    error_ = "the registry file " + file_.string() + " is damaged: " + read.error().reason;
-    failure_ = Failure::Damaged;
-    return false;
-  }
-  tree = std::move(loaded);
-  return true;
+  if (!bytes && bytes.error().error == ENOENT) return Loaded{DefaultRegistry(), true};
+  if (!bytes) return tl::unexpected(bytes.error());
+  Loaded loaded;
+  if (auto read = RegTextReader::Read(*bytes, loaded.tree); !read)
+    return Failed("the registry file " + file_.string() + " is damaged: " + read.error().reason,
+                  kDamaged);
+  return loaded;
 }
 
-bool RegStore::Save(const RegTree& tree) {
-  std::string text = WriteRegText(tree);
-  if (text.size() > kMaxFileBytes) {
-    error_ = "the registry would grow beyond its size limit";
-    return false;
-  }
-  const auto replaced = fs::ReplaceFileContents(file_, text);
-  if (replaced) return true;
-  error_ = replaced.error().reason;
-  const int error = replaced.error().error;
-  if (error == ENOSPC || error == EDQUOT || error == EFBIG) failure_ = Failure::DiskFull;
-  return false;
+Result<void> RegStore::Save(const RegTree& tree) const {
+  const std::string text = WriteRegText(tree);
+  if (text.size() > kMaxFileBytes) return Failed("the registry would grow beyond its size limit");
+  return fs::ReplaceFileContents(file_, text);
 }
 
-bool RegStore::CreateIfMissing() {
+Result<void> RegStore::CreateIfMissing() {
   std::error_code ec;
-  if (std::filesystem::exists(file_, ec)) return true;
+  if (std::filesystem::exists(file_, ec)) return {};
   return Modify([](RegTree&) { return Edit::Unchanged; });
 }
 
-bool RegStore::Read(const std::function<void(const RegTree&)>& look) {
-  error_.clear();
-  failure_ = Failure::Other;
-  if (!CreateIfMissing()) return false;
+Result<void> RegStore::Read(const std::function<void(const RegTree&)>& look) {
+  if (auto created = CreateIfMissing(); !created) return created;
   const auto lock = Lock(fs::FileLock::Mode::Shared);
-  if (!lock) {
-    error_ = lock.error().reason;
-    return false;
-  }
-  RegTree tree;
-  bool missing = false;
-  if (!Load(tree, missing)) return false;
-  look(tree);
-  return true;
+  if (!lock) return tl::unexpected(lock.error());
+  const auto loaded = Load();
+  if (!loaded) return tl::unexpected(loaded.error());
+  look(loaded->tree);
+  return {};
 }
 
-bool RegStore::Modify(const std::function<Edit(RegTree&)>& change) {
-  error_.clear();
-  failure_ = Failure::Other;
+Result<void> RegStore::Modify(const std::function<Result<Edit>(RegTree&)>& change) {
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
   const auto lock = Lock(fs::FileLock::Mode::Exclusive);
-  if (!lock) {
-    error_ = lock.error().reason;
-    return false;
-  }
-  RegTree tree;
-  bool missing = false;
-  if (!Load(tree, missing)) return false;
-  Edit result = change(tree);
-  if (result == Edit::Failed) return false;
-  if (result == Edit::Changed || missing) return Save(tree);
-  return true;
+  if (!lock) return tl::unexpected(lock.error());
+  auto loaded = Load();
+  if (!loaded) return tl::unexpected(loaded.error());
+  const auto edit = change(loaded->tree);
+  if (!edit) return tl::unexpected(edit.error());
+  if (*edit == Edit::Changed || loaded->missing) return Save(loaded->tree);
+  return {};
 }
 
 }  // namespace lorvane::registry

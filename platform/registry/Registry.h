@@ -76,14 +76,21 @@ class Registry {
   // Applies a REGEDIT4 text (GBK): all of it, or nothing when it has a fault.
   bool Import(std::string_view regText);
 
-  const std::string& LastError() const { return store_.Error(); }
+  // Why the last call failed; empty after a call that succeeded.
+  const std::string& LastError() const { return error_; }
   // The kind of the last call's failure: a damaged file, a full disk, anything else.
-  RegStore::Failure LastFailure() const { return store_.LastFailure(); }
+  enum class Failure { None, Damaged, DiskFull, Other };
+  Failure LastFailure() const { return failure_; }
 
  private:
+  // Records the outcome of a call to the store as the last call's; true when it succeeded.
+  bool Done(const Result<void>& outcome);
+  // Records a failure of the call's own (a bad name, a missing key); returns false.
   bool Fail(std::string message);
 
   RegStore store_;
+  std::string error_;
+  Failure failure_ = Failure::None;
 };
 
 }  // namespace lorvane::registry

@@ -8,7 +8,6 @@ namespace lorvane::setup {
 namespace {
 
 using registry::Registry;
-using registry::RegStore;
 using registry::Root;
 
 // The registry with the first failure of the writes made through it.
@@ -29,9 +28,9 @@ class Writes {
  private:
   InstallFault Fault() const {
     switch (reg.LastFailure()) {
-      case RegStore::Failure::Damaged:
+      case Registry::Failure::Damaged:
         return InstallFault::RegistryDamaged;
-      case RegStore::Failure::DiskFull:
+      case Registry::Failure::DiskFull:
         return InstallFault::DiskFull;
       default:
         return InstallFault::RegistryFailed;
