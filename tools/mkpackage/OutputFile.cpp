@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,12 @@ fs::ReplacementFile Create(const std::filesystem::path& target) {
 
 }  // namespace
 
+std::runtime_error WriteFault() {
+  const int error = errno;
+  if (error == 0) return std::runtime_error("cannot write the package");
+  return std::runtime_error(std::string("cannot write the package: ") + std::strerror(error));
+}
+
 OutputFile::OutputFile(const std::filesystem::path& target)
     : target_(target),
       file_(Create(target)),
@@ -33,9 +40,9 @@ OutputFile::OutputFile(const std::filesystem::path& target)
 std::int64_t OutputFile::Position() { return static_cast<std::int64_t>(out_.tellp()); }
 
 void OutputFile::Commit() {
+  errno = 0;
   out_.flush();
-  if (!out_ || !buffer_.close())
-    throw std::runtime_error("cannot write " + file_.TempPath().string());
+  if (!out_ || !buffer_.close()) throw WriteFault();
   if (const auto placed = file_.Commit(); !placed)
     throw CannotCreate(target_, placed.error().error);
 }

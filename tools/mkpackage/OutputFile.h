@@ -6,10 +6,15 @@
 #include <ext/stdio_filebuf.h>
 #include <filesystem>
 #include <ostream>
+#include <stdexcept>
 
 #include "platform/fs/ReplacementFile.h"
 
 namespace lorvane::mkpackage {
+
+// The failure of a write to the package, made right after the write that failed, so that
+// errno gives the system's reason.
+std::runtime_error WriteFault();
 
 class OutputFile {
  public:

@@ -119,7 +119,6 @@ class Builder {
   static ManifestError TooLarge(const std::string& field) {
     return ManifestError(field, TooLargeText());
   }
-  std::runtime_error WriteFault() { return std::runtime_error("cannot write the package"); }
 
   OutputFile out_;
 };

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "setup/core/LoadPackage.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/tools/mkpackage/PackageFixture.h"
 #include "tools/mkpackage/SettingsJson.h"
 
@@ -332,6 +333,32 @@ TEST_F(PackageTest, TheDocumentedExampleBuildsAndReadsBack) {
     const auto result = Run({"cat", PackagePath().string(), std::to_string(i)});
     EXPECT_EQ(result.out, Read(example / sources[i])) << sources[i];
   }
+}
+
+// A package that cannot be written whole (a full disk) fails with the system's reason and
+// leaves the package that was there before, and nothing beside it.
+TEST_F(PackageTest, AFullDiskFailsWithTheReasonAndKeepsTheOldPackage) {
+  Write("big.bin", SampleBytes(400000, 7));
+  constexpr std::string_view kManifest = R"(
+[product]
+productName = "Big"
+[[files]]
+source = "big.bin"
+)";
+  ASSERT_EQ(Build("[product]\nproductName = \"Small\"\n").exitCode, 0);
+  const std::string before = Read(PackagePath());
+  lorvane::test::ProgramResult failed;
+  {
+    const lorvane::test::FileSizeLimit limit(200000);
+    failed = Build(kManifest);
+  }
+  EXPECT_EQ(failed.exitCode, 1);
+  EXPECT_NE(failed.err.find("cannot write the package: File too large"), std::string::npos)
+      << failed.err;
+  EXPECT_EQ(Read(PackagePath()), before);
+  for (const auto& entry : std::filesystem::directory_iterator(Dir()))
+    EXPECT_EQ(entry.path().filename().string().find(".package.exe"), std::string::npos)
+        << entry.path();
 }
 
 }  // namespace
