@@ -14,6 +14,7 @@
 #include "backup-tool/BackupStamp.h"
 #include "platform/fs/InstanceLock.h"
 #include "platform/text/Gbk.h"
+#include "platform/ui/Automation.h"
 #include "tests/support/AutomatedRun.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestMachine.h"
@@ -27,21 +28,8 @@ using Lines = std::vector<std::string>;
 constexpr const char* kApp = "C:\\Program Files\\Lorvane";
 const std::string kShow = "show \"数据备份及恢复\"";
 
-std::string Quoted(const std::string& utf8) {
-  std::string out;
-  for (char c : utf8) {
-    if (c == '\n')
-      out += "\\n";
-    else if (c == '\\')
-      out += "\\\\";
-    else
-      out += c;
-  }
-  return out;
-}
-
 std::string Message(const std::string& text) {
-  return "message \"System\" \"" + Quoted(text) + "\"";
+  return "message \"System\" " + ui::Automation::Quote(text);
 }
 
 std::string Question(const char* what) {
