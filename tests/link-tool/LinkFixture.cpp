@@ -32,9 +32,13 @@ void LinkFixture::MakeApp(const test::FrontEndTables& tables) {
   test::MakeFrontEnd(std::string(kApp) + "\\Lorvane.mde", kPassword, kFirst, tables);
 }
 
+db::Database LinkFixture::OpenFront() {
+  return db::DBEngine::OpenDatabase(Sys(std::string(kApp) + "\\Lorvane.mde"), false, false,
+                                    std::string(";PWD=") + kPassword);
+}
+
 std::vector<std::string> LinkFixture::Connects(const std::vector<std::string>& names) {
-  db::Database front = db::DBEngine::OpenDatabase(Sys(std::string(kApp) + "\\Lorvane.mde"), false,
-                                                  false, std::string(";PWD=") + kPassword);
+  db::Database front = OpenFront();
   std::vector<std::string> connects;
   for (const std::string& name : names)
     connects.push_back(GbkToUtf8(front.TableDefs()[Sys(name)].Connect()));
@@ -42,14 +46,12 @@ std::vector<std::string> LinkFixture::Connects(const std::vector<std::string>& n
 }
 
 void LinkFixture::FrontExecute(const std::string& sql) {
-  db::Database front = db::DBEngine::OpenDatabase(Sys(std::string(kApp) + "\\Lorvane.mde"), false,
-                                                  false, std::string(";PWD=") + kPassword);
+  db::Database front = OpenFront();
   front.Execute(Sys(sql));
 }
 
 std::vector<std::string> LinkFixture::SettingsRows() {
-  db::Database front = db::DBEngine::OpenDatabase(Sys(std::string(kApp) + "\\Lorvane.mde"), false,
-                                                  false, std::string(";PWD=") + kPassword);
+  db::Database front = OpenFront();
   db::Recordset rs = front.OpenRecordset("Tem_Workplace_set");
   std::vector<std::string> rows;
   for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/Database.h"
 #include "tests/support/TestDatabases.h"
 #include "tests/support/TestMachine.h"
 
@@ -32,6 +33,8 @@ class LinkFixture : public ::testing::Test {
   void FrontExecute(const std::string& sql);
   std::filesystem::path NetHost() { return tm_.Host(std::string(kApp) + "\\Net"); }
   static std::string Gbk(const std::string& utf8);
+  // The front end, opened as the tool opens it.
+  static db::Database OpenFront();
 
   test::TestMachine tm_;
   std::vector<std::string> backTables_;
