@@ -1,8 +1,8 @@
 """Pixel canvas and the picture formats the artwork scripts write: GIF, ICO and PNG.
 
-The drawing scripts (setup/res, vevove/res, demo/pictures) import this module by adding its
-folder to sys.path. Only the standard library is used, and the output depends only on the
-pixels, so every run writes the same bytes.
+The drawing scripts (setup/res, vevove/res, backup-tool/res, link-tool/res, demo/pictures)
+import this module by adding its folder to sys.path. Only the standard library is used, and the
+output depends only on the pixels, so every run writes the same bytes.
 """
 import struct
 import zlib
