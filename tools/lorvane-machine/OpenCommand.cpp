@@ -22,7 +22,7 @@ int Run(const cli::Arguments& line) {
   std::vector<std::string> gbk;
   for (const std::string& arg : args) {
     auto converted = text::TryUtf8ToGbk(arg);
-    if (!converted) return cli::Fail(arg, "has characters that GBK cannot hold");
+    if (!converted) return cli::Fail(arg, kNotGbk);
     gbk.push_back(std::move(*converted));
   }
   std::string file = gbk[0];

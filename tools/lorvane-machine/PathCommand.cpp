@@ -10,7 +10,7 @@ namespace {
 int Run(const cli::Arguments& line) {
   const std::vector<std::string>& args = line.positional;
   const auto gbk = text::TryUtf8ToGbk(args[0]);
-  if (!gbk) return cli::Fail(args[0], "has characters that GBK cannot hold");
+  if (!gbk) return cli::Fail(args[0], kNotGbk);
   const auto host = fs::Machine::Current().HostPath(*gbk);
   if (!host) return cli::Fail(args[0], "not an absolute path on a drive of the machine");
   std::cout << host->string() << "\n";

@@ -6,6 +6,7 @@
 #include "platform/registry/RegTextWriter.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/Gbk.h"
+#include "tools/lorvane-machine/Command.h"
 
 namespace lorvane::machine_tool {
 namespace {
@@ -24,7 +25,7 @@ struct KeyPath {
 std::optional<KeyPath> ParseKey(const std::string& utf8, std::string& why) {
   auto gbk = text::TryUtf8ToGbk(utf8);
   if (!gbk) {
-    why = "has characters that GBK cannot hold";
+    why = kNotGbk;
     return std::nullopt;
   }
   std::size_t slash = text::FindFirst(*gbk, '\\');
@@ -85,7 +86,7 @@ int Query(const cli::Arguments& line) {
     return cli::kExitOk;
   }
   auto name = text::TryUtf8ToGbk(args[1]);
-  if (!name) return cli::Fail(args[1], "has characters that GBK cannot hold");
+  if (!name) return cli::Fail(args[1], kNotGbk);
   auto value = reg.QueryValue(key->root, key->subkey, *name);
   if (!value) return cli::Fail(args[0] + " \"" + args[1] + "\"", reg.LastError());
   std::cout << DataText(*value) << "\n";
