@@ -33,6 +33,10 @@ std::optional<TrailerValues> ParseTrailer(std::string_view lastBytes) {
   return values;
 }
 
+std::string ScriptTrailer(std::int64_t length, std::int64_t seek) {
+  return "&LEN:" + std::to_string(length) + ",SEEK:" + std::to_string(seek) + ".";
+}
+
 std::optional<ScriptBlockLocation> LocateScriptBlock(std::string_view packagePath) {
   fs::File file;
   if (!file.Open(packagePath, fs::File::Mode::Read)) return std::nullopt;

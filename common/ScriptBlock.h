@@ -33,6 +33,9 @@ struct ScriptBlockLocation {
 // trailer or one of those separators is missing.
 std::optional<TrailerValues> ParseTrailer(std::string_view lastBytes);
 
+// The trailer that locates a block of length bytes at offset seek: "&LEN:<length>,SEEK:<seek>.".
+std::string ScriptTrailer(std::int64_t length, std::int64_t seek);
+
 // Opens the file, reads its last kTrailerWindow bytes (all of it when shorter) and parses
 // the trailer. The values are as written: check InsideFile before using them.
 std::optional<ScriptBlockLocation> LocateScriptBlock(std::string_view packagePath);

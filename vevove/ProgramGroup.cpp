@@ -5,30 +5,14 @@
 #include <optional>
 
 #include "platform/fs/HostNames.h"
-#include "platform/fs/Machine.h"
 #include "platform/shell/SpecialFolders.h"
 #include "platform/text/Gbk.h"
+#include "vevove/RealFolder.h"
 
 namespace lorvane::vevove {
 namespace {
 
 using std::filesystem::path;
-
-// The host path of a Windows path, "." and ".." folded; nothing when it has none.
-std::optional<path> HostOf(std::string_view winPath) {
-  try {
-    return fs::Machine::Current().HostPath(winPath);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
-
-std::optional<path> Real(const path& host) {
-  std::error_code ec;
-  path real = std::filesystem::weakly_canonical(host, ec);
-  if (ec) return std::nullopt;
-  return real;
-}
 
 struct Placed {
   std::vector<path> rest;  // the folder's components below the Programs folder
@@ -41,7 +25,7 @@ std::optional<Placed> PlaceIn(const path& folder, const path& programs) {
   for (auto it = folder.begin(); it != folder.end(); ++it) {
     if (it->empty()) continue;  // after a trailing separator
     prefix /= *it;
-    if (Real(prefix) != programs) continue;
+    if (RealFolder(prefix) != programs) continue;
     Placed placed;
     for (++it; it != folder.end(); ++it)
       if (!it->empty()) placed.rest.push_back(*it);
@@ -59,11 +43,10 @@ std::string ProgramsFolder() {
 std::vector<std::string> ProgramGroupFolders(const std::vector<std::string>& shortcuts,
                                              std::string_view programsFolder) {
   std::vector<std::string> folders;
-  const auto programsHost = HostOf(programsFolder);
-  const auto programs = programsHost ? Real(*programsHost) : std::nullopt;
+  const auto programs = RealFolderOf(programsFolder);
   if (!programs) return folders;
   for (const std::string& shortcut : shortcuts) {
-    const auto host = HostOf(shortcut);
+    const auto host = HostPathOf(shortcut);
     if (!host || !host->has_parent_path()) continue;
     const auto placed = PlaceIn(host->parent_path(), *programs);
     if (!placed) continue;

@@ -8,6 +8,7 @@
 #include "platform/fs/Files.h"
 #include "platform/fs/Machine.h"
 #include "platform/shell/SpecialFolders.h"
+#include "vevove/RealFolder.h"
 
 namespace lorvane::vevove {
 namespace {
@@ -45,25 +46,6 @@ constexpr std::array kSpecialFolders = {shell::kCsidlDesktop,
                                         shell::kCsidlProfile,
                                         shell::kCsidlProgramFilesCommon,
                                         shell::kCsidlCommonDocuments};
-
-// The real folder: links resolved, "." and ".." folded; a missing tail kept as written.
-std::optional<std::filesystem::path> RealFolder(const std::filesystem::path& host) {
-  std::error_code ec;
-  auto real = std::filesystem::weakly_canonical(host, ec);
-  if (ec) return std::nullopt;
-  return real;
-}
-
-std::optional<std::filesystem::path> RealFolderOf(std::string_view winFolder) {
-  std::optional<std::filesystem::path> host;
-  try {
-    host = fs::Machine::Current().HostPath(winFolder);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-  if (!host) return std::nullopt;
-  return RealFolder(*host);
-}
 
 // True when inner is outer or lies below it.
 bool Within(const std::filesystem::path& inner, const std::filesystem::path& outer) {

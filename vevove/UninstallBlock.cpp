@@ -63,8 +63,7 @@ std::string DefaultBlockTail(std::int64_t imageSize) {
   std::string block = DefaultBlockText(imageSize);
   ScrambleBuffer(std::span(reinterpret_cast<std::uint8_t*>(block.data()), block.size()),
                  kScriptKey);
-  return block + "&LEN:" + std::to_string(block.size()) + ",SEEK:" + std::to_string(imageSize) +
-         ".";
+  return block + ScriptTrailer(static_cast<std::int64_t>(block.size()), imageSize);
 }
 
 }  // namespace lorvane::vevove

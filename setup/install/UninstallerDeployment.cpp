@@ -9,6 +9,7 @@
 #include "common/FileRange.h"
 #include "common/Keys.h"
 #include "common/Scrambler.h"
+#include "common/ScriptBlock.h"
 #include "platform/fs/Files.h"
 #include "platform/fs/LastError.h"
 #include "platform/fs/PlacedFile.h"
@@ -38,10 +39,6 @@ bool AppendItem(fs::PlacedFile& file, std::span<const std::uint8_t> bytes, std::
   if (!bytes.empty() && !file.Write(bytes.data(), bytes.size())) return false;
   pos += length;
   return true;
-}
-
-std::string Trailer(std::int64_t length, std::int64_t seek) {
-  return "&LEN:" + std::to_string(length) + ",SEEK:" + std::to_string(seek) + ".";
 }
 
 }  // namespace
@@ -76,7 +73,7 @@ bool WriteUninstaller(const InstallContext& context) {
   const std::string text = UninstallerBlockText(settings, pictures);
   std::vector<std::uint8_t> block(text.begin(), text.end());
   ScrambleBuffer(block, kScriptKey);
-  const std::string trailer = Trailer(static_cast<std::int64_t>(block.size()), pos);
+  const std::string trailer = ScriptTrailer(static_cast<std::int64_t>(block.size()), pos);
   return file.Write(block.data(), block.size()) && file.Write(trailer.data(), trailer.size()) &&
          file.Commit();
 }

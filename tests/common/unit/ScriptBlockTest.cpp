@@ -47,6 +47,15 @@ TEST(ParseTrailerTest, Cases) {
   }
 }
 
+// What the writers put at the end of a file is what the reader finds there.
+TEST(ScriptTrailerTest, ReadsBackAsWritten) {
+  EXPECT_EQ(ScriptTrailer(12, 300), "&LEN:12,SEEK:300.");
+  const auto values = ParseTrailer("x" + ScriptTrailer(0, kMax));
+  ASSERT_TRUE(values);
+  EXPECT_EQ(values->length, 0);
+  EXPECT_EQ(values->seek, kMax);
+}
+
 std::string Scrambled(std::string text) {
   std::vector<std::uint8_t> bytes(text.begin(), text.end());
   ScrambleBuffer(bytes, kScriptKey);
