@@ -1,7 +1,5 @@
 #include "tools/mkpackage/PackageBuilder.h"
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <stdexcept>
@@ -9,6 +7,7 @@
 
 #include "common/Keys.h"
 #include "common/Scrambler.h"
+#include "common/ScriptBlock.h"
 #include "tools/mkpackage/ManifestError.h"
 #include "tools/mkpackage/OutputFile.h"
 #include "tools/mkpackage/ProgressLine.h"
@@ -76,10 +75,8 @@ class Builder {
     ScrambleBuffer(bytes, kScriptKey);
     out_.Stream().write(script.data(), static_cast<std::streamsize>(script.size()));
     CheckPosition("the script");
-    std::array<char, 64> trailer{};
-    const int n = std::snprintf(trailer.data(), trailer.size(), "&LEN:%d,SEEK:%d.",
-                                static_cast<int>(script.size()), static_cast<int>(seek));
-    out_.Stream().write(trailer.data(), n);
+    const std::string trailer = ScriptTrailer(static_cast<std::int64_t>(script.size()), seek);
+    out_.Stream().write(trailer.data(), static_cast<std::streamsize>(trailer.size()));
     if (!out_.Stream()) throw WriteFault();
     out_.Commit();
   }
