@@ -14,4 +14,8 @@ struct ConnectText {
 
 ConnectText ParseConnectText(std::string_view text);
 
+// The connection text of the linked table `tableName` (GBK); throws DbError (BadConnect) when it
+// names no database file.
+ConnectText ParseLinkConnect(std::string_view tableName, std::string_view connect);
+
 }  // namespace lorvane::db

@@ -77,25 +77,20 @@ Recordset Database::OpenRecordset(std::string_view tableName) {
   }
   // The lookup has ended here: a statement still running would keep the back end attached.
   if (def) return ReadLinked(*def);
-  throw DbError(DbErrorKind::NoSuchTable,
-                text::Sys("数据库中没有表 ") + std::string(tableName) + text::Sys(" 的定义."));
+  throw NoTableDefinition(tableName);
 }
 
 // The main database has been read by now (opening reads it once), so the attached file is keyed
 // as asked and never created plain.
 Recordset Database::ReadLinked(const TableDef& def) {
-  const ConnectText parsed = ParseConnectText(def.Connect());
-  if (parsed.database.empty())
-    throw DbError(DbErrorKind::BadConnect,
-                  text::Sys("表 ") + def.Name() + text::Sys(" 的连接字符串中没有数据库文件."));
-  const std::string quotedPath = "'" + parsed.database + "'";
+  const ConnectText parsed = ParseLinkConnect(def.Name(), def.Connect());
   const std::optional<std::filesystem::path> host =
       fs::Machine::Current().HostPath(parsed.database);
   std::error_code ec;
   if (!host || !std::filesystem::is_regular_file(*host, ec))
-    throw DbError(
-        DbErrorKind::MissingFile,
-        text::Sys("表 ") + def.Name() + text::Sys(" 的数据库文件不存在: ") + quotedPath + ".");
+    throw DbError(DbErrorKind::MissingFile, text::Sys("表 ") + def.Name() +
+                                                text::Sys(" 的数据库文件不存在: ") +
+                                                QuotedPath(parsed.database) + ".");
   Attachment attachment(Handle());
   std::optional<std::string> source;
   try {
@@ -103,13 +98,9 @@ Recordset Database::ReadLinked(const TableDef& def) {
     source = FindTable(Handle(), def.SourceTableName(), kLinkSchema);
   } catch (const DbError& e) {
     if (e.Kind() != DbErrorKind::NotOpenable) throw;
-    throw DbError(DbErrorKind::NotOpenable, text::Sys("无法打开数据库文件 ") + quotedPath +
-                                                text::Sys(": 密码不对, 或者不是数据库文件."));
+    throw WrongKeyOrNotADatabase(parsed.database);
   }
-  if (!source)
-    throw DbError(DbErrorKind::NoSuchTable, text::Sys("数据库文件 ") + quotedPath +
-                                                text::Sys(" 中没有表 ") + def.SourceTableName() +
-                                                ".");
+  if (!source) throw NoTableInFile(parsed.database, def.SourceTableName());
   Statement select(Handle(), "SELECT * FROM lorvane_link." + QuoteName(*source));
   return Recordset(select, def.Name());
 }
