@@ -11,15 +11,6 @@
 #include "platform/text/Gbk.h"
 
 namespace lorvane::db {
-namespace {
-
-std::string ToGbk(std::string_view utf8) {
-  if (auto gbk = text::TryUtf8ToGbk(utf8)) return *std::move(gbk);
-  return text::Utf8ToGbk(utf8);
-}
-
-}  // namespace
-
 std::shared_ptr<SqliteHandle> SqliteHandle::Open(std::string_view winPath,
                                                  std::string_view password, bool readOnly,
                                                  bool exclusive, bool create) {
@@ -59,7 +50,7 @@ std::shared_ptr<SqliteHandle> SqliteHandle::Open(std::string_view winPath,
 SqliteHandle::~SqliteHandle() { sqlite3_close_v2(db_); }
 
 std::string SqliteHandle::LastMessage() const {
-  return db_ ? ToGbk(sqlite3_errmsg(db_)) : std::string("out of memory");
+  return db_ ? text::Utf8ToGbk(sqlite3_errmsg(db_)) : std::string("out of memory");
 }
 
 Statement::Statement(const SqliteHandle& db, std::string_view sqlGbk) : db_(db) {
@@ -90,12 +81,14 @@ bool Statement::Step() {
 
 int Statement::ColumnCount() const { return sqlite3_column_count(stmt_); }
 
-std::string Statement::ColumnName(int i) const { return ToGbk(sqlite3_column_name(stmt_, i)); }
+std::string Statement::ColumnName(int i) const {
+  return text::Utf8ToGbk(sqlite3_column_name(stmt_, i));
+}
 
 std::optional<std::string> Statement::Column(int i) const {
   if (sqlite3_column_type(stmt_, i) == SQLITE_NULL) return std::nullopt;
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-  return ToGbk(
+  return text::Utf8ToGbk(
       std::string_view(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
 }
 
