@@ -18,7 +18,6 @@ ConnectText ParseConnectText(std::string_view text) {
       const std::string_view value = entry.substr(equals + 1);
       if (text::EqualsNoCase(key, "DATABASE")) {
         result.database = std::string(value);
-        result.hasDatabase = true;
       } else if (text::EqualsNoCase(key, "PWD")) {
         result.password = std::string(value);
       }

@@ -9,7 +9,6 @@ namespace lorvane::db {
 struct ConnectText {
   std::string database;  // DATABASE=, a Windows path (GBK); empty when absent
   std::string password;  // PWD=; empty when absent
-  bool hasDatabase = false;
 };
 
 ConnectText ParseConnectText(std::string_view text);
