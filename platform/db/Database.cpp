@@ -18,28 +18,27 @@ namespace {
 // The schema name the back end is attached under while its rows are read.
 constexpr std::string_view kLinkSchema = "lorvane_link";
 
-// Detaches the back end again however the read ends.
+// Attaches the back end as kLinkSchema and detaches it again however the read ends.
 class Attachment {
  public:
   explicit Attachment(const SqliteHandle& db) : db_(db) {}
   ~Attachment() {
-    if (attached_)
-      sqlite3_exec(db_.Get(), "DETACH DATABASE lorvane_link", nullptr, nullptr, nullptr);
+    if (!detach_.empty()) sqlite3_exec(db_.Get(), detach_.c_str(), nullptr, nullptr, nullptr);
   }
   Attachment(const Attachment&) = delete;
   Attachment& operator=(const Attachment&) = delete;
 
   void Attach(const std::filesystem::path& host, std::string_view password) {
-    Statement attach(db_, "ATTACH DATABASE ? AS lorvane_link KEY ?");
+    Statement attach(db_, "ATTACH DATABASE ? AS " + std::string(kLinkSchema) + " KEY ?");
     attach.BindUtf8(1, host.string());
     attach.Bind(2, password);
     attach.Step();
-    attached_ = true;
+    detach_ = "DETACH DATABASE " + std::string(kLinkSchema);
   }
 
  private:
   const SqliteHandle& db_;
-  bool attached_ = false;
+  std::string detach_;  // empty until attached
 };
 
 }  // namespace
@@ -101,7 +100,8 @@ Recordset Database::ReadLinked(const TableDef& def) {
     throw WrongKeyOrNotADatabase(parsed.database);
   }
   if (!source) throw NoTableInFile(parsed.database, def.SourceTableName());
-  Statement select(Handle(), "SELECT * FROM lorvane_link." + QuoteName(*source));
+  Statement select(Handle(),
+                   "SELECT * FROM " + std::string(kLinkSchema) + "." + QuoteName(*source));
   return Recordset(select, def.Name());
 }
 
