@@ -1,5 +1,6 @@
 #include "platform/db/ConnectText.h"
 
+#include "platform/db/DbError.h"
 #include "platform/text/Gbk.h"
 
 namespace lorvane::db {
@@ -17,7 +18,6 @@ ConnectText ParseConnectText(std::string_view text) {
       const std::string_view value = entry.substr(equals + 1);
       if (text::EqualsNoCase(key, "DATABASE")) {
         result.database = std::string(value);
-        result.hasDatabase = true;
       } else if (text::EqualsNoCase(key, "PWD")) {
         result.password = std::string(value);
       }
@@ -25,6 +25,14 @@ ConnectText ParseConnectText(std::string_view text) {
     start = end + 1;
   }
   return result;
+}
+
+ConnectText ParseLinkConnect(std::string_view tableName, std::string_view connect) {
+  ConnectText parsed = ParseConnectText(connect);
+  if (parsed.database.empty())
+    throw DbError(DbErrorKind::BadConnect, text::Sys("表 ") + std::string(tableName) +
+                                               text::Sys(" 的连接字符串中没有数据库文件."));
+  return parsed;
 }
 
 }  // namespace lorvane::db

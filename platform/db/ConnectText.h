@@ -9,9 +9,12 @@ namespace lorvane::db {
 struct ConnectText {
   std::string database;  // DATABASE=, a Windows path (GBK); empty when absent
   std::string password;  // PWD=; empty when absent
-  bool hasDatabase = false;
 };
 
 ConnectText ParseConnectText(std::string_view text);
+
+// The connection text of the linked table `tableName` (GBK); throws DbError (BadConnect) when it
+// names no database file.
+ConnectText ParseLinkConnect(std::string_view tableName, std::string_view connect);
 
 }  // namespace lorvane::db

@@ -18,28 +18,27 @@ namespace {
 // The schema name the back end is attached under while its rows are read.
 constexpr std::string_view kLinkSchema = "lorvane_link";
 
-// Detaches the back end again however the read ends.
+// Attaches the back end as kLinkSchema and detaches it again however the read ends.
 class Attachment {
  public:
   explicit Attachment(const SqliteHandle& db) : db_(db) {}
   ~Attachment() {
-    if (attached_)
-      sqlite3_exec(db_.Get(), "DETACH DATABASE lorvane_link", nullptr, nullptr, nullptr);
+    if (!detach_.empty()) sqlite3_exec(db_.Get(), detach_.c_str(), nullptr, nullptr, nullptr);
   }
   Attachment(const Attachment&) = delete;
   Attachment& operator=(const Attachment&) = delete;
 
   void Attach(const std::filesystem::path& host, std::string_view password) {
-    Statement attach(db_, "ATTACH DATABASE ? AS lorvane_link KEY ?");
+    Statement attach(db_, "ATTACH DATABASE ? AS " + std::string(kLinkSchema) + " KEY ?");
     attach.BindUtf8(1, host.string());
     attach.Bind(2, password);
     attach.Step();
-    attached_ = true;
+    detach_ = "DETACH DATABASE " + std::string(kLinkSchema);
   }
 
  private:
   const SqliteHandle& db_;
-  bool attached_ = false;
+  std::string detach_;  // empty until attached
 };
 
 }  // namespace
@@ -77,25 +76,20 @@ Recordset Database::OpenRecordset(std::string_view tableName) {
   }
   // The lookup has ended here: a statement still running would keep the back end attached.
   if (def) return ReadLinked(*def);
-  throw DbError(DbErrorKind::NoSuchTable,
-                text::Sys("数据库中没有表 ") + std::string(tableName) + text::Sys(" 的定义."));
+  throw NoTableDefinition(tableName);
 }
 
 // The main database has been read by now (opening reads it once), so the attached file is keyed
 // as asked and never created plain.
 Recordset Database::ReadLinked(const TableDef& def) {
-  const ConnectText parsed = ParseConnectText(def.Connect());
-  if (parsed.database.empty())
-    throw DbError(DbErrorKind::BadConnect,
-                  text::Sys("表 ") + def.Name() + text::Sys(" 的连接字符串中没有数据库文件."));
-  const std::string quotedPath = "'" + parsed.database + "'";
+  const ConnectText parsed = ParseLinkConnect(def.Name(), def.Connect());
   const std::optional<std::filesystem::path> host =
       fs::Machine::Current().HostPath(parsed.database);
   std::error_code ec;
   if (!host || !std::filesystem::is_regular_file(*host, ec))
-    throw DbError(
-        DbErrorKind::MissingFile,
-        text::Sys("表 ") + def.Name() + text::Sys(" 的数据库文件不存在: ") + quotedPath + ".");
+    throw DbError(DbErrorKind::MissingFile, text::Sys("表 ") + def.Name() +
+                                                text::Sys(" 的数据库文件不存在: ") +
+                                                QuotedPath(parsed.database) + ".");
   Attachment attachment(Handle());
   std::optional<std::string> source;
   try {
@@ -103,14 +97,11 @@ Recordset Database::ReadLinked(const TableDef& def) {
     source = FindTable(Handle(), def.SourceTableName(), kLinkSchema);
   } catch (const DbError& e) {
     if (e.Kind() != DbErrorKind::NotOpenable) throw;
-    throw DbError(DbErrorKind::NotOpenable, text::Sys("无法打开数据库文件 ") + quotedPath +
-                                                text::Sys(": 密码不对, 或者不是数据库文件."));
+    throw WrongKeyOrNotADatabase(parsed.database);
   }
-  if (!source)
-    throw DbError(DbErrorKind::NoSuchTable, text::Sys("数据库文件 ") + quotedPath +
-                                                text::Sys(" 中没有表 ") + def.SourceTableName() +
-                                                ".");
-  Statement select(Handle(), "SELECT * FROM lorvane_link." + QuoteName(*source));
+  if (!source) throw NoTableInFile(parsed.database, def.SourceTableName());
+  Statement select(Handle(),
+                   "SELECT * FROM " + std::string(kLinkSchema) + "." + QuoteName(*source));
   return Recordset(select, def.Name());
 }
 

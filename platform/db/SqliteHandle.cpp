@@ -11,17 +11,6 @@
 #include "platform/text/Gbk.h"
 
 namespace lorvane::db {
-namespace {
-
-std::string ToGbk(std::string_view utf8) {
-  if (auto gbk = text::TryUtf8ToGbk(utf8)) return *std::move(gbk);
-  return text::Utf8ToGbk(utf8);
-}
-
-std::string Quoted(std::string_view gbk) { return "'" + std::string(gbk) + "'"; }
-
-}  // namespace
-
 std::shared_ptr<SqliteHandle> SqliteHandle::Open(std::string_view winPath,
                                                  std::string_view password, bool readOnly,
                                                  bool exclusive, bool create) {
@@ -30,34 +19,29 @@ std::shared_ptr<SqliteHandle> SqliteHandle::Open(std::string_view winPath,
   std::error_code ec;
   const bool exists = host && std::filesystem::exists(*host, ec);
   if (!host || (!create && !exists))
-    throw DbError(DbErrorKind::MissingFile, text::Sys("找不到数据库文件 ") + Quoted(path) + ".");
+    throw DbError(DbErrorKind::MissingFile,
+                  text::Sys("找不到数据库文件 ") + QuotedPath(path) + ".");
   if (create && exists)
-    throw DbError(DbErrorKind::Engine, text::Sys("数据库文件已存在: ") + Quoted(path) + ".");
+    throw DbError(DbErrorKind::Engine, text::Sys("数据库文件已存在: ") + QuotedPath(path) + ".");
   if (!create && !std::filesystem::is_regular_file(*host, ec))
-    throw DbError(DbErrorKind::NotOpenable, text::Sys("不是数据库文件: ") + Quoted(path) + ".");
+    throw DbError(DbErrorKind::NotOpenable, text::Sys("不是数据库文件: ") + QuotedPath(path) + ".");
 
   int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
   if (create) flags |= SQLITE_OPEN_CREATE;
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(host->c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   std::shared_ptr<SqliteHandle> handle(new SqliteHandle(raw, path));
-  if (rc != SQLITE_OK)
-    throw DbError(DbErrorKind::NotOpenable,
-                  text::Sys("无法打开数据库文件 ") + Quoted(path) + ": " + handle->LastMessage());
+  if (rc != SQLITE_OK) throw CannotOpen(path, handle->LastMessage());
   sqlite3_extended_result_codes(raw, 1);
   // The key is the password's UTF-8 bytes, like every other text of the file.
   const std::string key = text::GbkToUtf8(password);
   if (!key.empty() && sqlite3_key(raw, key.data(), static_cast<int>(key.size())) != SQLITE_OK)
-    throw DbError(DbErrorKind::Engine, text::Sys("无法设置数据库密码: ") + Quoted(path) + ".");
+    throw DbError(DbErrorKind::Engine, text::Sys("无法设置数据库密码: ") + QuotedPath(path) + ".");
   // The first read decides whether the key fits; a new file gets its first (keyed) page.
   const char* probe = create ? "PRAGMA user_version = 1" : "SELECT count(*) FROM sqlite_master";
   if (sqlite3_exec(raw, probe, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    const int code = sqlite3_errcode(raw);
-    if (code == SQLITE_NOTADB)
-      throw DbError(DbErrorKind::NotOpenable, text::Sys("无法打开数据库文件 ") + Quoted(path) +
-                                                  text::Sys(": 密码不对, 或者不是数据库文件."));
-    throw DbError(DbErrorKind::NotOpenable,
-                  text::Sys("无法打开数据库文件 ") + Quoted(path) + ": " + handle->LastMessage());
+    if (sqlite3_errcode(raw) == SQLITE_NOTADB) throw WrongKeyOrNotADatabase(path);
+    throw CannotOpen(path, handle->LastMessage());
   }
   if (exclusive) Exec(*handle, "PRAGMA locking_mode = EXCLUSIVE");
   return handle;
@@ -66,7 +50,7 @@ std::shared_ptr<SqliteHandle> SqliteHandle::Open(std::string_view winPath,
 SqliteHandle::~SqliteHandle() { sqlite3_close_v2(db_); }
 
 std::string SqliteHandle::LastMessage() const {
-  return db_ ? ToGbk(sqlite3_errmsg(db_)) : std::string("out of memory");
+  return db_ ? text::Utf8ToGbk(sqlite3_errmsg(db_)) : std::string("out of memory");
 }
 
 Statement::Statement(const SqliteHandle& db, std::string_view sqlGbk) : db_(db) {
@@ -97,12 +81,14 @@ bool Statement::Step() {
 
 int Statement::ColumnCount() const { return sqlite3_column_count(stmt_); }
 
-std::string Statement::ColumnName(int i) const { return ToGbk(sqlite3_column_name(stmt_, i)); }
+std::string Statement::ColumnName(int i) const {
+  return text::Utf8ToGbk(sqlite3_column_name(stmt_, i));
+}
 
 std::optional<std::string> Statement::Column(int i) const {
   if (sqlite3_column_type(stmt_, i) == SQLITE_NULL) return std::nullopt;
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-  return ToGbk(
+  return text::Utf8ToGbk(
       std::string_view(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
 }
 

@@ -17,16 +17,10 @@ TableDef::TableDef(std::shared_ptr<SqliteHandle> db, std::string name, std::stri
 
 std::string CheckLink(std::string_view tableName, std::string_view connect,
                       std::string_view sourceTable) {
-  const ConnectText parsed = ParseConnectText(connect);
-  if (parsed.database.empty())
-    throw DbError(DbErrorKind::BadConnect, text::Sys("表 ") + std::string(tableName) +
-                                               text::Sys(" 的连接字符串中没有数据库文件."));
+  const ConnectText parsed = ParseLinkConnect(tableName, connect);
   const auto backEnd = SqliteHandle::Open(parsed.database, parsed.password, true, false, false);
   std::optional<std::string> found = FindTable(*backEnd, sourceTable);
-  if (!found)
-    throw DbError(DbErrorKind::NoSuchTable, text::Sys("数据库文件 '") + parsed.database +
-                                                text::Sys("' 中没有表 ") +
-                                                std::string(sourceTable) + ".");
+  if (!found) throw NoTableInFile(parsed.database, sourceTable);
   return *found;
 }
 
@@ -38,9 +32,7 @@ void TableDef::RefreshLink() {
       *db_,
       "UPDATE " + QuoteName(kLinkedTables) + " SET connect = ?, source_table = ? WHERE name = ?",
       {connect_, sourceTable_, name_});
-  if (stored != 1)
-    throw DbError(DbErrorKind::NoSuchTable,
-                  text::Sys("数据库中没有表 ") + name_ + text::Sys(" 的定义."));
+  if (stored != 1) throw NoTableDefinition(name_);
 }
 
 }  // namespace lorvane::db

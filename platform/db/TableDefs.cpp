@@ -34,8 +34,7 @@ TableDef* TableDefCollection::Find(std::string_view name) {
 
 TableDef& TableDefCollection::operator[](std::string_view name) {
   if (TableDef* def = Find(name)) return *def;
-  throw DbError(DbErrorKind::NoSuchTable,
-                text::Sys("数据库中没有表 ") + std::string(name) + text::Sys(" 的定义."));
+  throw NoTableDefinition(name);
 }
 
 void TableDefCollection::Append(const TableDef& def) {

@@ -37,10 +37,6 @@ bool ParseHex(std::string_view s, std::size_t maxDigits, std::uint32_t& out) {
   return true;
 }
 
-bool StartsWith(std::string_view s, std::string_view prefix) {
-  return s.substr(0, prefix.size()) == prefix;
-}
-
 }  // namespace
 
 Result<> RegTextReader::Read(std::string_view text, RegTree& tree) {
@@ -160,11 +156,11 @@ Result<bool> RegTextReader::ReadData(std::string_view rest, RegValue& value) {
     value.type = kRegSz;
     if (auto r = ReadQuoted(rest, value.data); !r) return tl::unexpected(r.error());
     if (!TrimLeft(rest).empty()) return Fault("text after the closing quote");
-  } else if (StartsWith(rest, "dword:")) {
+  } else if (rest.starts_with("dword:")) {
     std::uint32_t number = 0;
     if (!ParseHex(rest.substr(6), 8, number)) return Fault("dword needs 1 to 8 hex digits");
     value = RegValue::MakeDword(std::move(value.name), number);
-  } else if (StartsWith(rest, "hex")) {
+  } else if (rest.starts_with("hex")) {
     std::size_t colon = rest.find(':');
     if (colon == std::string_view::npos) return Fault("hex data without ':'");
     std::string_view form = rest.substr(3, colon - 3);

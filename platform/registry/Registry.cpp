@@ -1,7 +1,7 @@
 #include "platform/registry/Registry.h"
 
-#include <cerrno>
-
+#include "platform/fs/Files.h"
+#include "platform/fs/LastError.h"
 #include "platform/registry/RegNames.h"
 #include "platform/registry/RegTextReader.h"
 #include "platform/registry/RegTextWriter.h"
@@ -23,26 +23,17 @@ bool Registry::Done(const Result<void>& outcome) {
     return true;
   }
   error_ = outcome.error().reason;
-  switch (outcome.error().error) {
-    case RegStore::kDamaged:
-      failure_ = Failure::Damaged;
-      break;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      failure_ = Failure::DiskFull;
-      break;
-    default:
-      failure_ = Failure::Other;
-  }
+  const int error = outcome.error().error;
+  if (error == RegStore::kDamaged)
+    failure_ = Failure::Damaged;
+  else if (fs::ErrorFromErrno(error) == fs::kErrorDiskFull)
+    failure_ = Failure::DiskFull;
+  else
+    failure_ = Failure::Other;
   return false;
 }
 
-bool Registry::Fail(std::string message) {
-  error_ = std::move(message);
-  failure_ = Failure::Other;
-  return false;
-}
+bool Registry::Fail(std::string message) { return Done(Failed(std::move(message))); }
 
 bool Registry::CreateKey(Root root, std::string_view subkey) {
   if (!SplitKeyPath(subkey)) return Fail("invalid key path");

@@ -126,16 +126,11 @@ Result<std::string> ReadString(ByteReader& r, bool unicode) {
 
 Result<> ReadStrings(ByteReader& r, ShellLinkData& link) {
   const bool unicode = (link.linkFlags & lnk::kIsUnicode) != 0;
-  const std::pair<std::uint32_t, std::optional<std::string>*> fields[] = {
-      {lnk::kHasName, &link.description},          {lnk::kHasRelativePath, &link.relativePath},
-      {lnk::kHasWorkingDir, &link.workingDir},     {lnk::kHasArguments, &link.arguments},
-      {lnk::kHasIconLocation, &link.iconLocation},
-  };
-  for (const auto& [flag, field] : fields) {
-    if ((link.linkFlags & flag) == 0) continue;
+  for (const lnk::StringField& f : lnk::kStringFields) {
+    if ((link.linkFlags & f.flag) == 0) continue;
     auto read = ReadString(r, unicode);
     if (!read) return tl::unexpected(read.error());
-    *field = std::move(*read);
+    link.*f.field = std::move(*read);
   }
   return {};
 }

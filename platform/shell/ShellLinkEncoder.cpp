@@ -76,24 +76,12 @@ void WriteHeader(ByteWriter& w, const ShellLinkData& link, std::uint32_t flags) 
 }  // namespace
 
 Result<std::vector<std::uint8_t>> EncodeShellLink(const ShellLinkData& link) {
-  struct Field {
-    const std::optional<std::string>& text;
-    std::uint32_t flag;
-    std::size_t maxChars;
-    const char* name;
-  };
-  const Field fields[] = {
-      {link.description, lnk::kHasName, lnk::kMaxStringChars, "description"},
-      {link.relativePath, lnk::kHasRelativePath, lnk::kMaxStringChars, "relative path"},
-      {link.workingDir, lnk::kHasWorkingDir, lnk::kMaxStringChars, "working folder"},
-      {link.arguments, lnk::kHasArguments, lnk::kMaxArgumentChars, "arguments"},
-      {link.iconLocation, lnk::kHasIconLocation, lnk::kMaxStringChars, "icon location"},
-  };
   std::uint32_t flags = lnk::kIsUnicode;
   std::vector<std::string> strings;  // UTF-16LE, in file order
-  for (const Field& f : fields) {
-    if (!f.text) continue;
-    std::string utf16 = text::GbkToUtf16Le(*f.text);
+  for (const lnk::StringField& f : lnk::kStringFields) {
+    const std::optional<std::string>& value = link.*f.field;
+    if (!value) continue;
+    std::string utf16 = text::GbkToUtf16Le(*value);
     if (utf16.size() / 2 > f.maxChars)
       return Failed(std::string("the ") + f.name + " is over " + std::to_string(f.maxChars) +
                     " characters");

@@ -1,8 +1,13 @@
 #pragma once
-// Constants of the shell link binary format: sizes, the class id and the LinkFlags bits.
+// Constants of the shell link binary format: sizes, the class id, the LinkFlags bits and the
+// order of the string data.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/shell/ShellLinkData.h"
 
 namespace lorvane::shell::lnk {
 
@@ -43,5 +48,23 @@ inline constexpr std::uint32_t kVolumeLabelOffsetUnicode = 0x14;
 // StringData: every string but the arguments holds at most 260 characters.
 inline constexpr std::size_t kMaxStringChars = 260;
 inline constexpr std::size_t kMaxArgumentChars = 0xFFFF;
+
+// One string of StringData: the LinkFlags bit that says it is there, its field, its limit and
+// how messages name it.
+struct StringField {
+  std::uint32_t flag;
+  std::optional<std::string> ShellLinkData::*field;
+  std::size_t maxChars;
+  const char* name;
+};
+
+// The strings in the order they follow each other in the file.
+inline constexpr StringField kStringFields[] = {
+    {kHasName, &ShellLinkData::description, kMaxStringChars, "description"},
+    {kHasRelativePath, &ShellLinkData::relativePath, kMaxStringChars, "relative path"},
+    {kHasWorkingDir, &ShellLinkData::workingDir, kMaxStringChars, "working folder"},
+    {kHasArguments, &ShellLinkData::arguments, kMaxArgumentChars, "arguments"},
+    {kHasIconLocation, &ShellLinkData::iconLocation, kMaxStringChars, "icon location"},
+};
 
 }  // namespace lorvane::shell::lnk
