@@ -19,6 +19,7 @@
 # DEMO_BUILD_DIR=dir builds into another folder with the same settings as the release preset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/automation.sh
 
 bash scripts/install-deps.sh
 build="${DEMO_BUILD_DIR:-}"
@@ -56,9 +57,8 @@ else
   rm -f "$build/demo/ui.log"
   echo "== Walking the setup wizard with its defaults (offscreen)"
   status=0
-  LORVANE_UI_SCRIPT="$build/demo/walk.txt" LORVANE_UI_LOG="$build/demo/ui.log" \
-    QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="default.warning=false" \
-    "$package" 2>/dev/null || status=$?
+  automated offscreen "$build/demo/walk.txt" "$build/demo/ui.log" "$package" 2>/dev/null ||
+    status=$?
   sed 's/^/   /' "$build/demo/ui.log"
   if [ "$status" -ne 0 ]; then
     echo "demo: setup ended with status $status (log: $build/demo/ui.log)" >&2

@@ -17,6 +17,7 @@
 # message and its open-file dialog.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/automation.sh
 
 build="${SCREENSHOTS_BUILD_DIR:-}"
 targets=(--target setup mkpackage lorvane-machine demo_lorvane demo_database_files Vostal Quarnel)
@@ -38,9 +39,9 @@ chmod 700 "$work/xdg"
 walk() {
   bash scripts/demo-walk.sh "$work/shots" "$@" > "$work/walk.txt"
   rm -f "$work/ui.log"
-  LORVANE_MACHINE="$work/machine" LORVANE_UI_SCRIPT="$work/walk.txt" LORVANE_UI_LOG="$work/ui.log" \
-    XDG_RUNTIME_DIR="$work/xdg" QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="default.warning=false" \
-    "$package" 2>/dev/null || { cat "$work/ui.log" >&2; echo "screenshots: setup failed" >&2; exit 1; }
+  LORVANE_MACHINE="$work/machine" XDG_RUNTIME_DIR="$work/xdg" \
+    automated offscreen "$work/walk.txt" "$work/ui.log" "$package" 2>/dev/null ||
+    { cat "$work/ui.log" >&2; echo "screenshots: setup failed" >&2; exit 1; }
 }
 walk
 # The second run keeps only the overwrite question of its pictures.
