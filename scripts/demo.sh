@@ -22,16 +22,9 @@ cd "$(dirname "$0")/.."
 source scripts/automation.sh
 
 bash scripts/install-deps.sh
-build="${DEMO_BUILD_DIR:-}"
-if [ -z "$build" ]; then
-  build=build-release
-  cmake --preset release >/dev/null
-  cmake --build --preset release
-else
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
-    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DLORVANE_BENCH=OFF >/dev/null
-  cmake --build "$build"
-fi
+build="${DEMO_BUILD_DIR:-build-release}"
+cmake --preset release -B "$build" >/dev/null
+cmake --build "$build"
 machine="$build/bin/lorvane-machine"
 "$machine" init >/dev/null
 package=$(bash scripts/demo-package.sh "$build")

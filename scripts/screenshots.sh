@@ -19,16 +19,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/automation.sh
 
-build="${SCREENSHOTS_BUILD_DIR:-}"
-targets=(--target setup mkpackage lorvane-machine demo_lorvane demo_database_files Vostal Quarnel)
-if [ -z "$build" ]; then
-  build=build
-  cmake --preset default >/dev/null
-  cmake --build --preset default "${targets[@]}"
-else
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" "${targets[@]}"
-fi
+build="${SCREENSHOTS_BUILD_DIR:-build}"
+cmake --preset default -B "$build" >/dev/null
+cmake --build "$build" --target setup mkpackage lorvane-machine demo_lorvane demo_database_files \
+  Vostal Quarnel
 package=$(bash scripts/demo-package.sh "$build")
 
 work=$(mktemp -d)
