@@ -7,6 +7,7 @@
 # build/, built here with the default preset).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/automation.sh
 command -v strace >/dev/null || { echo "bench-syscalls: strace is missing (scripts/install-deps.sh)" >&2; exit 1; }
 build="${BENCH_BUILD_DIR:-}"
 if [ -z "$build" ]; then
@@ -47,10 +48,8 @@ run_automated() {
   local log=$1; shift
   printf '%s\n' "${lines[@]}" > "$set/script.txt"
   mkdir -p "$set/xdg" && chmod 700 "$set/xdg"
-  LORVANE_MACHINE="$set/machine" LORVANE_UI_SCRIPT="$set/script.txt" \
-    LORVANE_UI_LOG="$set/ui.log" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$set/xdg" \
-    QT_LOGGING_RULES="default.warning=false" \
-    strace -f -c -o "$log" "$@" >/dev/null 2>&1
+  LORVANE_MACHINE="$set/machine" XDG_RUNTIME_DIR="$set/xdg" \
+    automated offscreen "$set/script.txt" "$set/ui.log" strace -f -c -o "$log" "$@" >/dev/null 2>&1
 }
 
 declare -A install remove cp rm

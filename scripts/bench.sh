@@ -5,13 +5,8 @@
 # --benchmark_filter=Decoder).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${BENCH_BUILD_DIR:-}"
-if [ -z "$build" ]; then
-  build=build
-  cmake --preset default -DLORVANE_BENCH=ON >/dev/null
-else
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLORVANE_BENCH=ON >/dev/null
-fi
+build="${BENCH_BUILD_DIR:-build}"
+cmake --preset default -B "$build" -DLORVANE_BENCH=ON >/dev/null
 mapfile -t benches < <(cmake --build "$build" --target help | sed -n 's/^\(bench_[A-Za-z0-9_]*\):.*/\1/p' | sort -u)
 [ ${#benches[@]} -ne 0 ] || { echo "no benchmarks" >&2; exit 1; }
 cmake --build "$build" --target "${benches[@]}"

@@ -10,8 +10,10 @@
 # restore question is answered "否", no).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/automation.sh
 build="${1:?usage: demo-backup.sh BUILD_DIR [SHOT_DIR]}"
-shots="${2:-}"
+# Absolute: Vostal runs in the install folder.
+shots="${2:+$(realpath "$2")}"
 machine="$build/bin/lorvane-machine"
 
 windows=$("$machine" folder windows)
@@ -29,17 +31,16 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/xdg"
 chmod 700 "$work/xdg"
-shot() { [ -n "$shots" ] && echo "shot $(realpath "$shots")/$1" || true; }
 {
   echo "choose $target"
-  shot vostal-window.png
+  shot vostal-window
   echo "click Vostal_OK"
-  shot vostal-backup-question.png
+  shot vostal-backup-question
   echo "click 6"
   echo "click 1"
   if [ -n "$shots" ]; then
     echo "click plasterData_OK"
-    shot vostal-restore-question.png
+    shot vostal-restore-question
     echo "click 7"
   fi
   echo "close"
@@ -51,9 +52,8 @@ chmod u+x "$app_host/Vostal.exe"
 before=$(ls "$target_host")
 status=0
 # Vostal finds DB\DB.WMX through its own folder; it starts in the current folder.
-(cd "$app_host" && LORVANE_UI_SCRIPT="$work/script.txt" LORVANE_UI_LOG="$work/ui.log" \
-  XDG_RUNTIME_DIR="$work/xdg" QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="default.warning=false" \
-  ./Vostal.exe 2>/dev/null) || status=$?
+(cd "$app_host" && XDG_RUNTIME_DIR="$work/xdg" \
+  automated offscreen "$work/script.txt" "$work/ui.log" ./Vostal.exe 2>/dev/null) || status=$?
 sed 's/^/   /' "$work/ui.log"
 if [ "$status" -ne 0 ]; then
   echo "demo-backup: Vostal ended with status $status" >&2

@@ -8,6 +8,7 @@
 # Without a display (or with QT_QPA_PLATFORM=offscreen) the windows play offscreen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/automation.sh
 build="${1:?usage: demo-relink.sh BUILD_DIR APP_FOLDER [SHOT_DIR]}"
 app="${2:?usage: demo-relink.sh BUILD_DIR APP_FOLDER [SHOT_DIR]}"
 shots="${3:-}"
@@ -31,8 +32,7 @@ play() {
   local script="$1" program="$2" status=0
   chmod a+x "$app_host/$program"
   rm -f "$work/ui.log"
-  LORVANE_UI_SCRIPT="$script" LORVANE_UI_LOG="$work/ui.log" QT_QPA_PLATFORM="$platform" \
-    QT_LOGGING_RULES="default.warning=false" "$app_host/$program" >"$work/stdout.txt" \
+  automated "$platform" "$script" "$work/ui.log" "$app_host/$program" >"$work/stdout.txt" \
     2>"$work/stderr.txt" || status=$?
   sed 's/^/   /' "$work/stdout.txt" "$work/ui.log"
   if [ "$status" -ne 0 ]; then
@@ -41,9 +41,6 @@ play() {
     exit "$status"
   fi
 }
-
-# A shot line for the automation when pictures are asked for.
-shot() { [ -n "$shots" ] && echo "shot $shots/$1.png" || true; }
 
 front_end() {
   local name="$1"

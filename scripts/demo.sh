@@ -19,18 +19,12 @@
 # DEMO_BUILD_DIR=dir builds into another folder with the same settings as the release preset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/automation.sh
 
 bash scripts/install-deps.sh
-build="${DEMO_BUILD_DIR:-}"
-if [ -z "$build" ]; then
-  build=build-release
-  cmake --preset release >/dev/null
-  cmake --build --preset release
-else
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
-    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DLORVANE_BENCH=OFF >/dev/null
-  cmake --build "$build"
-fi
+build="${DEMO_BUILD_DIR:-build-release}"
+cmake --preset release -B "$build" >/dev/null
+cmake --build "$build"
 machine="$build/bin/lorvane-machine"
 "$machine" init >/dev/null
 package=$(bash scripts/demo-package.sh "$build")
@@ -56,9 +50,8 @@ else
   rm -f "$build/demo/ui.log"
   echo "== Walking the setup wizard with its defaults (offscreen)"
   status=0
-  LORVANE_UI_SCRIPT="$build/demo/walk.txt" LORVANE_UI_LOG="$build/demo/ui.log" \
-    QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="default.warning=false" \
-    "$package" 2>/dev/null || status=$?
+  automated offscreen "$build/demo/walk.txt" "$build/demo/ui.log" "$package" 2>/dev/null ||
+    status=$?
   sed 's/^/   /' "$build/demo/ui.log"
   if [ "$status" -ne 0 ]; then
     echo "demo: setup ended with status $status (log: $build/demo/ui.log)" >&2

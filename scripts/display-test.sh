@@ -12,6 +12,7 @@
 # Failures leave their pictures in build/display-test/. Exit status 0 only when all passed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/automation.sh
 root=$PWD
 shots_out=""
 if [ "${1:-}" = "--shots" ]; then
@@ -204,7 +205,7 @@ for entry in "${programs[@]}"; do
   read -r name walk start <<<"$entry"
   mkdir -p "$work/shots-$name" "$work/ref-$name"
   reference_script "tests/display/walks/$walk" "$work/shots-$name" > "$work/ref-$name/script.txt"
-  ( QT_QPA_PLATFORM=offscreen LORVANE_UI_SCRIPT="$work/ref-$name/script.txt" LORVANE_UI_LOG="$work/ref-$name/ui.log" \
+  ( automated offscreen "$work/ref-$name/script.txt" "$work/ref-$name/ui.log" \
       "$start" "$work/ref-$name/machine" ) >/dev/null 2>&1 && wait_for 30 ended "$work/ref-$name/ui.log" ||
     { fail "offscreen $name"; sed "s/^/       /" "$work/ref-$name/ui.log" 2>/dev/null || true; }
 done

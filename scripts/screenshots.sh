@@ -17,17 +17,12 @@
 # message and its open-file dialog.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/automation.sh
 
-build="${SCREENSHOTS_BUILD_DIR:-}"
-targets=(--target setup mkpackage lorvane-machine demo_lorvane demo_database_files Vostal Quarnel)
-if [ -z "$build" ]; then
-  build=build
-  cmake --preset default >/dev/null
-  cmake --build --preset default "${targets[@]}"
-else
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" "${targets[@]}"
-fi
+build="${SCREENSHOTS_BUILD_DIR:-build}"
+cmake --preset default -B "$build" >/dev/null
+cmake --build "$build" --target setup mkpackage lorvane-machine demo_lorvane demo_database_files \
+  Vostal Quarnel
 package=$(bash scripts/demo-package.sh "$build")
 
 work=$(mktemp -d)
@@ -38,9 +33,9 @@ chmod 700 "$work/xdg"
 walk() {
   bash scripts/demo-walk.sh "$work/shots" "$@" > "$work/walk.txt"
   rm -f "$work/ui.log"
-  LORVANE_MACHINE="$work/machine" LORVANE_UI_SCRIPT="$work/walk.txt" LORVANE_UI_LOG="$work/ui.log" \
-    XDG_RUNTIME_DIR="$work/xdg" QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="default.warning=false" \
-    "$package" 2>/dev/null || { cat "$work/ui.log" >&2; echo "screenshots: setup failed" >&2; exit 1; }
+  LORVANE_MACHINE="$work/machine" XDG_RUNTIME_DIR="$work/xdg" \
+    automated offscreen "$work/walk.txt" "$work/ui.log" "$package" 2>/dev/null ||
+    { cat "$work/ui.log" >&2; echo "screenshots: setup failed" >&2; exit 1; }
 }
 walk
 # The second run keeps only the overwrite question of its pictures.

@@ -1,10 +1,8 @@
 // Removal of 10,000 installed files by the uninstaller's removal sequence, against rm -rf of
 // the same tree, in one run. Prints both times and their ratio.
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,11 +14,10 @@
 #include <vector>
 
 #include "platform/fs/Machine.h"
+#include "tests/bench/SetupRun.h"
 #include "tests/vevove/QuietUninstallView.h"
 #include "vevove/ProtectedFolders.h"
 #include "vevove/RemovalSequence.h"
-
-extern char** environ;
 
 namespace {
 
@@ -83,17 +80,6 @@ double RunRequiredSteps(const std::filesystem::path& folder) {
   return total > 0 ? Seconds(Clock::now() - start) : -1;
 }
 
-double RunRmRf(const std::filesystem::path& folder) {
-  std::string rm = "/bin/rm", flags = "-rf", path = folder.string();
-  char* argv[] = {rm.data(), flags.data(), path.data(), nullptr};
-  const auto start = Clock::now();
-  pid_t pid = -1;
-  if (posix_spawn(&pid, rm.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return Seconds(Clock::now() - start);
-}
-
 }  // namespace
 
 int main() {
@@ -123,7 +109,7 @@ int main() {
             !std::filesystem::exists(host);
 
     MakeTree(host, winFolder, false);
-    rmRf = std::min(rmRf, RunRmRf(host));
+    rmRf = std::min(rmRf, bench::TimeProgram({"/bin/rm", "-rf", host.string()}));
     MakeTree(host, winFolder, true);
     required = std::min(required, RunRequiredSteps(host));
   }

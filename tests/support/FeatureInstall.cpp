@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <ctime>
 
+#include "platform/fs/FileTimes.h"
 #include "platform/shell/ShellLink.h"
 #include "platform/text/Gbk.h"
+#include "tests/support/CalendarTime.h"
 #include "tests/support/FeaturePackage.h"
 #include "tests/support/LnkInfo.h"
 #include "tests/support/WaitForFile.h"
@@ -30,14 +32,8 @@ std::string RegKey(std::string_view key, const std::vector<std::string>& values 
 }  // namespace
 
 fs::FileTime UtcFileTime(int year, int month, int day, int hour, int minute, int second) {
-  std::tm tm{};
-  tm.tm_year = year - 1900;
-  tm.tm_mon = month - 1;
-  tm.tm_mday = day;
-  tm.tm_hour = hour;
-  tm.tm_min = minute;
-  tm.tm_sec = second;
-  return (static_cast<fs::FileTime>(timegm(&tm)) + 11644473600ULL) * 10000000ULL;
+  std::tm time = CalendarTime(year, month, day, hour, minute, second);
+  return fs::kUnixEpochFileTime + static_cast<fs::FileTime>(timegm(&time)) * 10000000ULL;
 }
 
 void ExpectPlaced(TestMachine& machine, const std::vector<PlacedFile>& files) {

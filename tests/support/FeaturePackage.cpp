@@ -202,9 +202,7 @@ std::string FeatureSource(const std::filesystem::path& dir, std::string_view nam
 
 ProgramResult BuildFeaturePackage(const std::filesystem::path& dir, std::string_view languageFlag,
                                   const std::filesystem::path& package, const std::string& stub) {
-  const std::filesystem::path manifest = dir / "manifest.toml";
-  TestMachine::WriteHostFile(manifest, FeatureManifest(languageFlag));
-  return MakePackage(manifest, package, stub);
+  return MakePackage(dir, FeatureManifest(languageFlag), package, stub);
 }
 
 void PrepareFeatureTargets(TestMachine& machine) {

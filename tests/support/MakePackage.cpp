@@ -1,11 +1,15 @@
 #include "tests/support/MakePackage.h"
 
+#include "tests/support/TestMachine.h"
+
 namespace lorvane::test {
 
-ProgramResult MakePackage(const std::filesystem::path& manifest,
+ProgramResult MakePackage(const std::filesystem::path& dir, std::string_view manifest,
                           const std::filesystem::path& package, const std::string& stub) {
+  const std::filesystem::path file = dir / "manifest.toml";
+  TestMachine::WriteHostFile(file, manifest);
   return RunProgram(BinPath("mkpackage"),
-                    {"build", manifest.string(), "-o", package.string(), "--stub", stub});
+                    {"build", file.string(), "-o", package.string(), "--stub", stub});
 }
 
 }  // namespace lorvane::test

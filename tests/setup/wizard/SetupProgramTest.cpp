@@ -69,10 +69,9 @@ class SetupProgramTest : public ::testing::Test {
   std::string BuildPackage() {
     TestMachine::WriteHostFile(Dir("files/readme.txt"), "read me\r\n");
     TestMachine::WriteHostFile(Dir("files/demo.exe"), std::string("MZ\0\1demo", 8));
-    TestMachine::WriteHostFile(Dir("manifest.toml"), kManifest);
     const std::string package = Dir("Demo-setup").string();
     const test::ProgramResult built =
-        test::MakePackage(Dir("manifest.toml"), package, BinPath("setup"));
+        test::MakePackage(work_.Path(), kManifest, package, BinPath("setup"));
     EXPECT_EQ(built.exitCode, 0) << built.err;
     std::filesystem::permissions(package, std::filesystem::perms::owner_exec,
                                  std::filesystem::perm_options::add);

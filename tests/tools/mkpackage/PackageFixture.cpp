@@ -6,6 +6,7 @@
 
 #include "common/Keys.h"
 #include "common/Scrambler.h"
+#include "tests/support/MakePackage.h"
 #include "tools/mkpackage/ScriptWriter.h"
 #include "tools/mkpackage/lzw/HglzWriter.h"
 
@@ -30,9 +31,7 @@ lorvane::test::ProgramResult PackageTest::Run(const std::vector<std::string>& ar
 }
 
 lorvane::test::ProgramResult PackageTest::Build(std::string_view manifest) const {
-  Write("manifest.toml", manifest);
-  return Run({"build", In("manifest.toml").string(), "-o", PackagePath().string(), "--stub",
-              StubPath().string()});
+  return lorvane::test::MakePackage(Dir(), manifest, PackagePath(), StubPath().string());
 }
 
 nlohmann::json PackageTest::ShowJson(const std::filesystem::path& package) const {

@@ -119,8 +119,6 @@ RemovalFixture::RemovalFixture() {
 
 void RemovalFixture::Install(bool chinese, std::string_view installFolder, bool wizard) {
   const std::filesystem::path& dir = sources_.Path();
-  TestMachine::WriteHostFile(dir / "manifest.toml", Replace(std::string(kManifest), "LANGUAGE",
-                                                            chinese ? "TRUE" : "FALSE"));
   TestMachine::WriteHostFile(dir / "files" / "Demo.exe",
                              "the demo program " + std::string(3000, 'd'));
   TestMachine::WriteHostFile(dir / "files" / "readme.txt", "read me\r\n");
@@ -130,7 +128,8 @@ void RemovalFixture::Install(bool chinese, std::string_view installFolder, bool 
   TestMachine::WriteHostFile(dir / "pictures" / "side.bmp", "BM not really a bitmap");
   TestMachine::WriteHostFile(dir / "pictures" / "setup.ico", std::string("\0\0\1\0", 4) + "junk");
   const std::filesystem::path package = dir / "demo-setup.exe";
-  const ProgramResult built = MakePackage(dir / "manifest.toml", package, stub_);
+  const ProgramResult built = MakePackage(
+      dir, Replace(std::string(kManifest), "LANGUAGE", chinese ? "TRUE" : "FALSE"), package, stub_);
   ASSERT_EQ(built.exitCode, 0) << built.err;
 
   if (wizard) {

@@ -1,0 +1,18 @@
+#pragma once
+// A calendar time as the C library holds it, for tests that name dates and times.
+#include <ctime>
+
+namespace lorvane::test {
+
+inline std::tm CalendarTime(int year, int month, int day, int hour, int minute, int second) {
+  std::tm time{};
+  time.tm_year = year - 1900;
+  time.tm_mon = month - 1;
+  time.tm_mday = day;
+  time.tm_hour = hour;
+  time.tm_min = minute;
+  time.tm_sec = second;
+  return time;
+}
+
+}  // namespace lorvane::test
