@@ -137,13 +137,9 @@ bool CopyFileWhole(std::string_view source, std::string_view target, std::string
     return SourceFailed(in.Get()) ? failOnErrno(source) : failOnErrno(target);
   if (!CarryOver(*out, *from)) return failOnErrno(target);
   // A file another process holds open is in use: it is not replaced under it.
-  UniqueFd old;
-  if (replacing) {
-    old = UniqueFd(::open(targetHost->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    if (old.Valid() &&
-        !FileLock::LockDescriptor(old.Get(), FileLock::Mode::Exclusive, FileLock::kNoWait))
-      return failOn(target, kErrorSharingViolation);
-  }
+  Result<UniqueFd> old;  // held until the rename is done
+  if (replacing) old = TakeExclusively(*targetHost);
+  if (!old) return failOn(target, kErrorSharingViolation);
   if (const auto placed = out->Commit(); !placed) return failOnErrno(target, placed.error().error);
   return true;
 }
