@@ -88,4 +88,13 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string FoldCase(std::string_view s) {
+  std::string folded(s);
+  for (std::size_t i = 0; i < folded.size(); i += CharLength(folded, i)) {
+    const auto byte = static_cast<unsigned char>(folded[i]);
+    if (byte >= 'A' && byte <= 'Z') folded[i] = static_cast<char>(byte + ('a' - 'A'));
+  }
+  return folded;
+}
+
 }  // namespace lorvane::text

@@ -37,5 +37,8 @@ bool EndsWithChar(std::string_view s, char c);
 // ASCII-only case-insensitive comparison: A-Z equal a-z, every other byte compares as itself,
 // and the trail byte of a double-byte character is never folded.
 bool EqualsNoCase(std::string_view a, std::string_view b);
+// The text with its ASCII letters in lower case, folded by the same rule: two texts that are
+// EqualsNoCase fold to the same bytes.
+std::string FoldCase(std::string_view s);
 
 }  // namespace lorvane::text
