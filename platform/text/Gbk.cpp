@@ -13,11 +13,6 @@ bool IsAscii(std::string_view s) {
   return true;
 }
 
-// Length of the GBK character starting at s[i] (1 or 2), clamped to the text.
-std::size_t CharLength(std::string_view s, std::size_t i) {
-  return IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
-}
-
 }  // namespace
 
 std::string GbkToUtf8(std::string_view gbk) {
