@@ -21,37 +21,26 @@ namespace {
 constexpr std::size_t kChunk = 8 << 20;
 constexpr std::size_t kBufferBytes = 1 << 20;
 
-bool WriteAll(int fd, const char* data, std::size_t count) {
-  while (count > 0) {
-    const ssize_t n = ::write(fd, data, count);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    count -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-bool ReadWriteCopy(int in, int out) {
+bool ReadWriteCopy(int in, ReplacementFile& out) {
   const auto buffer = std::make_unique<char[]>(kBufferBytes);
   for (;;) {
     const ssize_t got = ::read(in, buffer.get(), kBufferBytes);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return false;
     if (got == 0) return true;
-    if (!WriteAll(out, buffer.get(), static_cast<std::size_t>(got))) return false;
+    if (!out.Write(std::string_view(buffer.get(), static_cast<std::size_t>(got)))) return false;
   }
 }
 
 // In the kernel where the file systems allow it (no copy through our memory), else through
 // one fixed buffer.
-bool CopyBytes(int in, int out) {
+bool CopyBytes(int in, ReplacementFile& out) {
   off_t written = 0;
   for (bool first = true;; first = false) {
-    const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, kChunk, 0);
+    const ssize_t n = ::copy_file_range(in, nullptr, out.Fd(), nullptr, kChunk, 0);
     if (n > 0) {
       // The disk starts on each chunk at once, so the flush at the end has little left to do.
-      ::sync_file_range(out, written, n, SYNC_FILE_RANGE_WRITE);
+      ::sync_file_range(out.Fd(), written, n, SYNC_FILE_RANGE_WRITE);
       written += n;
       continue;
     }
@@ -133,17 +122,13 @@ bool CopyFileWhole(std::string_view source, std::string_view target, std::string
   }
   auto out = ReplacementFile::Create(*targetHost);
   if (!out) return failOnErrno(target, out.error().error);
-  if (!CopyBytes(in.Get(), out->Fd()))
+  if (!CopyBytes(in.Get(), *out))
     return SourceFailed(in.Get()) ? failOnErrno(source) : failOnErrno(target);
   if (!CarryOver(*out, *from)) return failOnErrno(target);
   // A file another process holds open is in use: it is not replaced under it.
-  UniqueFd old;
-  if (replacing) {
-    old = UniqueFd(::open(targetHost->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    if (old.Valid() &&
-        !FileLock::LockDescriptor(old.Get(), FileLock::Mode::Exclusive, FileLock::kNoWait))
-      return failOn(target, kErrorSharingViolation);
-  }
+  Result<UniqueFd> old;  // held until the rename is done
+  if (replacing) old = TakeExclusively(*targetHost);
+  if (!old) return failOn(target, kErrorSharingViolation);
   if (const auto placed = out->Commit(); !placed) return failOnErrno(target, placed.error().error);
   return true;
 }

@@ -1,5 +1,4 @@
 // DeleteFile: refused for folders, read-only files and files that a process holds.
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,20 +8,9 @@
 #include "platform/fs/Files.h"
 #include "platform/fs/HostStatus.h"
 #include "platform/fs/LastError.h"
-#include "platform/fs/UniqueFd.h"
 
 namespace lorvane::fs {
 namespace {
-
-// Every open File and every running program of the layer holds a shared lock; the exclusive
-// lock is kept in held until the name is gone, so no one takes the file in between.
-bool TakeExclusively(const std::filesystem::path& host, UniqueFd& held) {
-  held = UniqueFd(::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-  if (!held.Valid()) return true;
-  const auto locked =
-      FileLock::LockDescriptor(held.Get(), FileLock::Mode::Exclusive, FileLock::kNoWait);
-  return locked || Fail(locked.error());
-}
 
 bool Unlink(const std::filesystem::path& host) {
   if (::unlink(host.c_str()) != 0) return Fail();
@@ -36,8 +24,9 @@ bool DeleteEntry(const std::filesystem::path& host, mode_t mode) {
   // A symbolic link is removed itself, whatever it points to.
   if (S_ISLNK(mode)) return Unlink(host);
   if (!(mode & S_IWUSR)) return Fail(kErrorAccessDenied);
-  UniqueFd held;
-  return TakeExclusively(host, held) && Unlink(host);
+  // The exclusive lock is kept until the name is gone, so no one takes the file in between.
+  const auto held = TakeExclusively(host);
+  return held ? Unlink(host) : Fail(held.error());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/fs/LastError.h"
 #include "platform/fs/StoredInfo.h"
 #include "platform/fs/UniqueFd.h"
+#include "platform/fs/WriteBytes.h"
 
 namespace lorvane::fs {
 namespace {
@@ -66,17 +67,6 @@ std::uint32_t OpenError(const std::filesystem::path& host, int error) {
   std::error_code ec;
   return std::filesystem::is_directory(host.parent_path(), ec) ? kErrorFileNotFound
                                                                : kErrorPathNotFound;
-}
-
-bool WriteDescriptor(int fd, const char* data, std::size_t count) {
-  while (count > 0) {
-    const ssize_t written = ::write(fd, data, count);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return Fail();
-    data += written;
-    count -= static_cast<std::size_t>(written);
-  }
-  return true;
 }
 
 // The layer's own exclusive holds (a delete, a replacement) last moments, so an opener waits
@@ -213,7 +203,10 @@ std::int64_t File::CopyRangeTo(int targetDescriptor, std::int64_t offset, std::i
     const std::int64_t got = ReadAt(offset + done, buffer.data(), want);
     if (got < 0) return -1;
     if (got == 0) break;
-    if (!WriteDescriptor(targetDescriptor, buffer.data(), static_cast<std::size_t>(got))) return -1;
+    if (!WriteBytes(targetDescriptor, {buffer.data(), static_cast<std::size_t>(got)})) {
+      Fail();
+      return -1;
+    }
     done += got;
   }
   return done;
@@ -238,7 +231,7 @@ bool File::Write(const void* data, std::size_t count) {
 }
 
 bool File::WriteAll(const char* data, std::size_t count) {
-  return WriteDescriptor(fd_, data, count);
+  return WriteBytes(fd_, {data, count}) || Fail();
 }
 
 bool File::Flush() { return fd_ >= 0; }

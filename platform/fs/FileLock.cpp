@@ -53,4 +53,14 @@ Result<void> FileLock::LockDescriptor(int fd, Mode mode, Wait wait) {
   return {};
 }
 
+Result<UniqueFd> TakeExclusively(const std::filesystem::path& host) {
+  UniqueFd fd(::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  if (!fd.Valid()) return fd;
+  if (auto locked =
+          FileLock::LockDescriptor(fd.Get(), FileLock::Mode::Exclusive, FileLock::kNoWait);
+      !locked)
+    return tl::unexpected(std::move(locked.error()));
+  return fd;
+}
+
 }  // namespace lorvane::fs

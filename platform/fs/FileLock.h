@@ -32,4 +32,11 @@ class FileLock {
   UniqueFd fd_;  // closing it releases the lock
 };
 
+// A file taken for a change that no holder may see: host opened without following a link or
+// waiting on a pipe, and locked exclusively without waiting, which every open File and running
+// program of the layer (each holding a shared lock) refuses. The lock lasts while the
+// descriptor stays open; the descriptor is invalid when nothing could be opened there. Fails
+// when another holds the file (EWOULDBLOCK) or the lock cannot be taken.
+Result<UniqueFd> TakeExclusively(const std::filesystem::path& host);
+
 }  // namespace lorvane::fs

@@ -13,26 +13,12 @@
 namespace lorvane::fs {
 namespace {
 
-// A GBK name with its ASCII letters in lower case, as text::EqualsNoCase compares.
-std::string Folded(std::string_view gbk) {
-  std::string folded(gbk);
-  for (std::size_t i = 0; i < folded.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(folded[i]);
-    if (text::IsLeadByte(byte) && i + 1 < folded.size()) {
-      ++i;
-    } else if (byte >= 'A' && byte <= 'Z') {
-      folded[i] = static_cast<char>(byte + ('a' - 'A'));
-    }
-  }
-  return folded;
-}
-
 // The kept form of a host name; nothing for names a Windows path cannot reach.
 std::optional<std::string> KeyOf(const std::string& hostName) {
   if (hostName == "." || hostName == "..") return std::nullopt;
   const auto winName = WinNameOf(hostName);
   if (!winName) return std::nullopt;
-  return Folded(*winName) + '\0' + hostName;
+  return text::FoldCase(*winName) + '\0' + hostName;
 }
 
 void AddName(std::set<std::string>& names, const std::string& hostName) {
@@ -76,7 +62,7 @@ FolderNames::Lookup FolderNames::Find(const std::string& folder, std::string_vie
     }
     kept = folders_.insert_or_assign(folder, std::move(*read)).first;
   }
-  const std::string prefix = Folded(gbkName) + '\0';
+  const std::string prefix = text::FoldCase(gbkName) + '\0';
   const auto name = kept->second.names.lower_bound(prefix);
   if (name == kept->second.names.end() || !name->starts_with(prefix)) return {true, {}};
   return {true, name->substr(prefix.size())};

@@ -130,9 +130,4 @@ void NoteRenamed(const std::filesystem::path& from, const std::filesystem::path&
   TellMachine([&](const Machine& machine) { machine.NoteRenamed(from, to); });
 }
 
-bool HostEntryExists(const std::filesystem::path& host) {
-  struct stat st {};
-  return ::lstat(host.c_str(), &st) == 0;
-}
-
 }  // namespace lorvane::fs

@@ -44,8 +44,6 @@ std::optional<HostInfo> ReadHostInfo(const ResolvedPath& resolved);
 // exist.
 std::optional<FileStatus> HostStatus(const std::filesystem::path& host);
 std::optional<FileStatus> HostStatus(const ResolvedPath& resolved);
-// True when the host entry exists, a dangling link included (HostStatus has a value).
-bool HostEntryExists(const std::filesystem::path& host);
 
 // Tell the current machine's kept folder names of a host entry this process has just created
 // or removed.

@@ -12,7 +12,6 @@
 #include <optional>
 
 #include "platform/fs/FileLock.h"
-#include "platform/fs/HostNames.h"
 #include "platform/fs/HostStatus.h"
 #include "platform/fs/LastError.h"
 #include "platform/fs/Machine.h"
@@ -66,18 +65,12 @@ std::optional<Way> WayTo(std::string_view path) {
 // The host path that path names when every name stands as it is written, as the path mapping
 // tries it first, without a look at the disk; nothing when it does not map.
 std::optional<std::string> ExactHostPath(std::string_view path) {
-  const auto parts = SplitWinPath(path);
-  if (!parts || parts->components.empty()) return std::nullopt;
-  auto root = DriveFolder(parts->drive);
-  if (!root) return std::nullopt;
-  std::string host = std::move(*root);
-  for (const std::string& component : parts->components) {
-    const auto name = HostNameOf(component);
-    if (!name) return std::nullopt;
-    if (!host.empty() && host.back() != '/') host += '/';
-    host += *name;
+  if (IsDriveRoot(path)) return std::nullopt;
+  try {
+    return Machine::Current().WrittenHostPath(path);
+  } catch (const std::exception&) {
+    return std::nullopt;
   }
-  return host;
 }
 
 // The folder of way, opened as O_PATH from the drive's own folder without passing a link:

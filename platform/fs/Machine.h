@@ -71,6 +71,9 @@ class Machine {
   std::optional<std::filesystem::path> HostPath(std::string_view winPath) const;
   // The host path with whether an entry (a dangling link included) stands there.
   std::optional<ResolvedPath> Resolve(std::string_view winPath) const;
+  // The host path that a Windows path names when every name stands as it is written, the
+  // first one Resolve tries, made without a look at the disk.
+  std::optional<std::string> WrittenHostPath(std::string_view winPath) const;
   // A host file or folder that this process has just created or removed, for the kept names.
   void NoteCreated(const std::filesystem::path& hostPath) const;
   void NoteRemoved(const std::filesystem::path& hostPath) const;

@@ -64,7 +64,38 @@ std::optional<std::vector<std::string>> ComponentsBelow(const std::filesystem::p
   return below;
 }
 
+// A Windows path's components as host names under its drive's folder, every name as it is
+// written; nothing when the drive does not exist or a name has no host form.
+struct WrittenPath {
+  WinPathParts parts;
+  std::string root;  // the drive's host folder
+  std::vector<std::string> names;
+};
+
+std::optional<WrittenPath> Written(const std::map<char, Drive>& drives, std::string_view winPath) {
+  auto parts = SplitWinPath(winPath);
+  if (!parts) return std::nullopt;
+  const auto drive = drives.find(parts->drive);
+  if (drive == drives.end()) return std::nullopt;
+  std::vector<std::string> names;
+  names.reserve(parts->components.size());
+  for (const auto& component : parts->components) {
+    auto hostName = HostNameOf(component);
+    if (!hostName) return std::nullopt;
+    names.push_back(std::move(*hostName));
+  }
+  return WrittenPath{std::move(*parts), drive->second.hostFolder.native(), std::move(names)};
+}
+
 }  // namespace
+
+std::optional<std::string> Machine::WrittenHostPath(std::string_view winPath) const {
+  auto written = Written(drives_, winPath);
+  if (!written) return std::nullopt;
+  std::string host = std::move(written->root);
+  for (const std::string& name : written->names) host = Joined(std::move(host), name);
+  return host;
+}
 
 std::optional<std::filesystem::path> Machine::HostPath(std::string_view winPath) const {
   auto resolved = Resolve(winPath);
@@ -73,18 +104,9 @@ std::optional<std::filesystem::path> Machine::HostPath(std::string_view winPath)
 }
 
 std::optional<ResolvedPath> Machine::Resolve(std::string_view winPath) const {
-  const auto parts = SplitWinPath(winPath);
-  if (!parts) return std::nullopt;
-  const auto drive = drives_.find(parts->drive);
-  if (drive == drives_.end()) return std::nullopt;
-  std::vector<std::string> names;
-  names.reserve(parts->components.size());
-  for (const auto& component : parts->components) {
-    auto hostName = HostNameOf(component);
-    if (!hostName) return std::nullopt;
-    names.push_back(std::move(*hostName));
-  }
-  const std::string root = drive->second.hostFolder.native();
+  const auto written = Written(drives_, winPath);
+  if (!written) return std::nullopt;
+  const auto& [parts, root, names] = *written;
   // Most paths exist as they are written, or all but their last name does: one statx, or one
   // statx and one look at the folder's kept names, settles them.
   std::string folder = root;
@@ -92,7 +114,7 @@ std::optional<ResolvedPath> Machine::Resolve(std::string_view winPath) const {
   const std::string exact = names.empty() ? folder : Joined(folder, names.back());
   if (ResolvedPath resolved{exact, true, {}}; EntryExists(exact, &resolved.seen)) return resolved;
   if (!names.empty()) {
-    const auto last = names_->Find(folder, parts->components.back());
+    const auto last = names_->Find(folder, parts.components.back());
     if (last.folderRead) {
       // A name that folds alike is confirmed, as the kept names are only as fresh as a change
       // time can tell.
@@ -109,7 +131,7 @@ std::optional<ResolvedPath> Machine::Resolve(std::string_view winPath) const {
   bool existing = true;  // host exists so far; below a missing folder nothing is looked up
   for (std::size_t i = 0; i < names.size(); ++i) {
     std::optional<std::string> found;
-    if (existing) found = FindEntry(*names_, host, parts->components[i], names[i]);
+    if (existing) found = FindEntry(*names_, host, parts.components[i], names[i]);
     existing = found.has_value();
     host = Joined(std::move(host), found ? *found : names[i]);
   }

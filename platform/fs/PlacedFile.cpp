@@ -18,10 +18,10 @@ namespace {
 // program refuses to be opened for writing. The exclusive lock is kept in fd until the rename
 // is done, so no one takes the file in between.
 bool TargetFree(const std::filesystem::path& target, UniqueFd& fd) {
-  fd = UniqueFd(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  auto held = TakeExclusively(target);
+  if (!held) return Fail(kErrorSharingViolation);
+  fd = std::move(*held);
   if (!fd.Valid()) return true;
-  if (!FileLock::LockDescriptor(fd.Get(), FileLock::Mode::Exclusive, FileLock::kNoWait))
-    return Fail(kErrorSharingViolation);
   const int probe = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (probe >= 0) {
     ::close(probe);

@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/fs/WriteBytes.h"
+
 namespace lorvane::fs {
 
 namespace {
@@ -81,13 +83,7 @@ ReplacementFile::~ReplacementFile() {
 }
 
 Result<void> ReplacementFile::Write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd_.Get(), bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n == 0) errno = EIO;
-    if (n <= 0) return FailedErrno("cannot write " + temp_.string());
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+  if (!WriteBytes(fd_.Get(), bytes)) return FailedErrno("cannot write " + temp_.string());
   return {};
 }
 

@@ -11,8 +11,7 @@ namespace {
 std::vector<std::string_view> Characters(std::string_view s) {
   std::vector<std::string_view> chars;
   for (std::size_t i = 0; i < s.size();) {
-    const std::size_t length =
-        text::IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
+    const std::size_t length = text::CharLength(s, i);
     chars.push_back(s.substr(i, length));
     i += length;
   }

@@ -9,11 +9,6 @@ bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// Length of the character at s[i]: 2 for a lead byte with a byte after it, else 1.
-std::size_t CharLength(std::string_view s, std::size_t i) {
-  return text::IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
-}
-
 void AddComponent(std::vector<std::string>& components, std::string_view component) {
   if (component.empty() || component == ".") return;
   if (component == "..") {
@@ -32,7 +27,7 @@ Result<WinPathParts> SplitWinPath(std::string_view path) {
   WinPathParts parts;
   parts.drive = Upper(path[0]);
   std::size_t start = 3;
-  for (std::size_t i = 3; i < path.size(); i += CharLength(path, i)) {
+  for (std::size_t i = 3; i < path.size(); i += text::CharLength(path, i)) {
     if (!IsSeparator(path[i])) continue;
     AddComponent(parts.components, path.substr(start, i - start));
     start = i + 1;
@@ -43,7 +38,7 @@ Result<WinPathParts> SplitWinPath(std::string_view path) {
 
 std::size_t FindLastSeparator(std::string_view path) {
   std::size_t found = std::string_view::npos;
-  for (std::size_t i = 0; i < path.size(); i += CharLength(path, i)) {
+  for (std::size_t i = 0; i < path.size(); i += text::CharLength(path, i)) {
     if (IsSeparator(path[i])) found = i;
   }
   return found;

@@ -47,8 +47,7 @@ class FixedText {
     if (text.size() <= kCapacity) return text.size();
     std::size_t kept = 0;
     while (kept < kCapacity) {
-      const bool lead = text::IsLeadByte(static_cast<unsigned char>(text[kept]));
-      const std::size_t width = lead && kept + 1 < text.size() ? 2 : 1;
+      const std::size_t width = text::CharLength(text, kept);
       if (kept + width > kCapacity) break;
       kept += width;
     }

@@ -13,11 +13,6 @@ bool IsAscii(std::string_view s) {
   return true;
 }
 
-// Length of the GBK character starting at s[i] (1 or 2), clamped to the text.
-std::size_t CharLength(std::string_view s, std::size_t i) {
-  return IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
-}
-
 }  // namespace
 
 std::string GbkToUtf8(std::string_view gbk) {
@@ -86,6 +81,15 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
     i += len;
   }
   return true;
+}
+
+std::string FoldCase(std::string_view s) {
+  std::string folded(s);
+  for (std::size_t i = 0; i < folded.size(); i += CharLength(folded, i)) {
+    const auto byte = static_cast<unsigned char>(folded[i]);
+    if (byte >= 'A' && byte <= 'Z') folded[i] = static_cast<char>(byte + ('a' - 'A'));
+  }
+  return folded;
 }
 
 }  // namespace lorvane::text

@@ -26,6 +26,11 @@ inline std::string Sys(std::string_view utf8Literal) { return Utf8ToGbk(utf8Lite
 // True for a byte that starts a two-byte character in code page 936.
 constexpr bool IsLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
 
+// Bytes of the character at s[i]: 2 for a lead byte with a byte after it, else 1.
+constexpr std::size_t CharLength(std::string_view s, std::size_t i) {
+  return IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
+}
+
 // Position of the first / last single-byte character c (an ASCII byte below 0x80) in s, skipping
 // the trail bytes of double-byte characters; npos when absent.
 std::size_t FindFirst(std::string_view s, char c, std::size_t from = 0);
@@ -37,5 +42,8 @@ bool EndsWithChar(std::string_view s, char c);
 // ASCII-only case-insensitive comparison: A-Z equal a-z, every other byte compares as itself,
 // and the trail byte of a double-byte character is never folded.
 bool EqualsNoCase(std::string_view a, std::string_view b);
+// The text with its ASCII letters in lower case, folded by the same rule: two texts that are
+// EqualsNoCase fold to the same bytes.
+std::string FoldCase(std::string_view s);
 
 }  // namespace lorvane::text

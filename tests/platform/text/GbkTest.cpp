@@ -111,5 +111,11 @@ TEST(GbkTest, CaseFoldingTouchesOnlyAscii) {
   EXPECT_TRUE(EqualsNoCase("\xB0\x61x", "\xB0\x61X"));
 }
 
+TEST(GbkTest, FoldCaseLowersWhatEqualsNoCaseFolds) {
+  EXPECT_EQ(FoldCase("C:\\Program Files"), "c:\\program files");
+  EXPECT_EQ(FoldCase("\xB0\x41\x41\x62"), "\xB0\x41\x61\x62");  // 癆Ab: the trail byte stays
+  EXPECT_EQ(FoldCase("A\xB0"), "a\xB0");                        // a lead byte that ends the text
+}
+
 }  // namespace
 }  // namespace lorvane::text
