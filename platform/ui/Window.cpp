@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -11,6 +14,9 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Automation.h"
+#include "platform/ui/DriveListWidget.h"
+#include "platform/ui/FolderListChoice.h"
+#include "platform/ui/FolderListWidget.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/QtText.h"
@@ -246,6 +252,25 @@ void Window::RegisterControl(int id, QWidget* control) {
   control->setProperty(kControlIdProperty, id);
   if (id != IDC_STATIC) state_->controls[id] = control;
   if (auto* w = GetWindowWidget()) w->WatchInput(control);
+}
+
+void Window::ConnectNotifications(QWidget* w, int id) {
+  QWidget* window = Widget();
+  auto notify = [this, id](int code) { return [this, id, code] { OnNotify(id, code); }; };
+  if (auto* list = qobject_cast<QListWidget*>(w)) {
+    QObject::connect(list, &QListWidget::currentRowChanged, window, notify(LBN_SELCHANGE));
+    QObject::connect(list, &QListWidget::itemDoubleClicked, window, notify(LBN_DBLCLK));
+  } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+    QObject::connect(line, &QLineEdit::textChanged, window, notify(EN_CHANGE));
+  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+    QObject::connect(plain, &QPlainTextEdit::textChanged, window, notify(EN_CHANGE));
+  } else if (auto* drives = dynamic_cast<DriveListWidget*>(w)) {
+    drives->OnDriveChange(notify(CBN_SELCHANGE));
+  } else if (auto* folders = dynamic_cast<FolderListWidget*>(w)) {
+    folders->OnPathChange(notify(FLN_CHANGE));
+    Automation::Instance().SetChooser(
+        window, [window](const std::string& path) { return ChooseInFolderLists(window, path); });
+  }
 }
 
 QWidget* Window::FindControl(int id) const {

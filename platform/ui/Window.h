@@ -121,6 +121,9 @@ class Window {
   WindowWidget* GetWindowWidget() const;
   // Registers a control widget under its id (its lorvane id property is set too).
   void RegisterControl(int id, QWidget* control);
+  // Sends the notifications of a control to OnNotify (the codes above); a folder list also
+  // lets the automation's "choose" reach the window's drive and folder lists.
+  void ConnectNotifications(QWidget* control, int id);
   // The control widget of an id; a property sheet also looks in its active page.
   virtual QWidget* FindControl(int id) const;
 
