@@ -42,7 +42,7 @@ bool Form::Create(std::string_view captionGbk, int widthTwips, int heightTwips) 
   auto* widget = new WindowWidget(this, nullptr, kFormFlags);
   AttachWidget(widget);
   widget->setWindowTitle(FromGbk(captionGbk));
-  widget->setFixedSize(TwipsToPixelsX(widthTwips), TwipsToPixelsY(heightTwips));
+  widget->SetClientSize(QSize(TwipsToPixelsX(widthTwips), TwipsToPixelsY(heightTwips)));
   ids_.clear();
   return true;
 }
