@@ -149,13 +149,6 @@ void Form::OnChange(std::string_view name, std::function<void()> handler) {
   if (auto it = ids_.find(name); it != ids_.end()) changes_[it->second] = std::move(handler);
 }
 
-void Form::CentreOnScreen() {
-  QWidget* w = Widget();
-  if (!w) return;
-  Rect r = GetWindowRect();
-  SetPosition((ScreenWidth() - r.Width()) / 2, (ScreenHeight() - r.Height()) / 2);
-}
-
 void Form::OnCommand(int id) {
   if (auto it = clicks_.find(id); it != clicks_.end()) {
     auto handler = it->second;  // the handler may register others

@@ -20,6 +20,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowWidget.h"
 
@@ -130,6 +131,12 @@ void Window::MoveWindow(int x, int y, int cx, int cy) {
 
 void Window::SetPosition(int x, int y) {
   if (auto* w = Widget()) w->move(x, y);
+}
+
+void Window::CentreOnScreen() {
+  if (!Widget()) return;
+  Rect r = GetWindowRect();
+  SetPosition((ScreenWidth() - r.Width()) / 2, (ScreenHeight() - r.Height()) / 2);
 }
 
 void Window::SetSize(int cx, int cy) {

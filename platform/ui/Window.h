@@ -46,6 +46,8 @@ class Window {
   void MoveWindow(int x, int y, int cx, int cy);
   void SetPosition(int x, int y);
   void SetSize(int cx, int cy);
+  // Places the outer frame in the middle of the screen.
+  void CentreOnScreen();
 
   // Showing also raises and activates the window (SW_SHOW).
   void ShowWindow(bool show);
