@@ -118,15 +118,12 @@ Rect Window::ScreenToClient(const Rect& r) const {
 }
 
 void Window::MoveWindow(int x, int y, int cx, int cy) {
-  auto* w = Widget();
+  WindowWidget* w = GetWindowWidget();
   if (!w) return;
   QSize frameExtra = w->isWindow() ? w->frameGeometry().size() - w->size() : QSize();
   w->move(x, y);
-  QSize client(std::max(0, cx - frameExtra.width()), std::max(0, cy - frameExtra.height()));
-  if (auto* window = GetWindowWidget(); window && w->isWindow())
-    window->SetClientSize(client);
-  else
-    w->resize(client);
+  w->SetClientSize(
+      QSize(std::max(0, cx - frameExtra.width()), std::max(0, cy - frameExtra.height())));
 }
 
 void Window::SetPosition(int x, int y) {
