@@ -2,7 +2,6 @@
 
 #include <QRadioButton>
 
-#include "platform/ui/Application.h"
 #include "platform/ui/DataExchangeFailure.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
@@ -69,9 +68,7 @@ void DataExchange::Radio(int firstId, int& value) {
 }
 
 void DataExchange::Fail(int id, const std::string& messageGbk) {
-  const Application* app = Application::Current();
-  MessageBox(&dialog_, messageGbk, app ? app->AppName() : std::string(),
-             MB_OK | MB_ICONEXCLAMATION);
+  AppMessageBox(&dialog_, messageGbk, MB_OK | MB_ICONEXCLAMATION);
   dialog_.GetDlgItem(id).SetFocus();
   throw DataExchangeFailure(id);
 }

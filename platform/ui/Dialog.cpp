@@ -1,9 +1,6 @@
 #include "platform/ui/Dialog.h"
 
 #include <QAbstractButton>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <iostream>
 
@@ -12,9 +9,6 @@
 #include "platform/ui/ControlFactory.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DataExchangeFailure.h"
-#include "platform/ui/DriveListWidget.h"
-#include "platform/ui/FolderListChoice.h"
-#include "platform/ui/FolderListWidget.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Screen.h"
@@ -247,25 +241,6 @@ void Dialog::OnNotify(int id, int code) {
   if (auto it = notifyHandlers_.find({id, code}); it != notifyHandlers_.end()) {
     auto handler = it->second;
     handler();
-  }
-}
-
-void Dialog::ConnectNotifications(QWidget* w, int id) {
-  QWidget* window = Widget();
-  auto notify = [this, id](int code) { return [this, id, code] { OnNotify(id, code); }; };
-  if (auto* list = qobject_cast<QListWidget*>(w)) {
-    QObject::connect(list, &QListWidget::currentRowChanged, window, notify(LBN_SELCHANGE));
-    QObject::connect(list, &QListWidget::itemDoubleClicked, window, notify(LBN_DBLCLK));
-  } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
-    QObject::connect(line, &QLineEdit::textChanged, window, notify(EN_CHANGE));
-  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
-    QObject::connect(plain, &QPlainTextEdit::textChanged, window, notify(EN_CHANGE));
-  } else if (auto* drives = dynamic_cast<DriveListWidget*>(w)) {
-    drives->OnDriveChange(notify(CBN_SELCHANGE));
-  } else if (auto* folders = dynamic_cast<FolderListWidget*>(w)) {
-    folders->OnPathChange(notify(FLN_CHANGE));
-    Automation::Instance().SetChooser(
-        window, [window](const std::string& path) { return ChooseInFolderLists(window, path); });
   }
 }
 

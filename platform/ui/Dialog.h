@@ -75,7 +75,6 @@ class Dialog : public Window {
  private:
   void BuildControls(const DialogTemplate& dialog);
   void AddControl(const ControlTemplate& control, int radioGroup, const Rect* pixels);
-  void ConnectNotifications(QWidget* control, int id);
   void CentreUnlessMoved(const Rect& before);
   QWidget* OwnerWidget(Window* parent) const;
 

@@ -1,16 +1,11 @@
 #include "platform/ui/FileErrorBox.h"
 
-#include <string>
-
-#include "platform/ui/Application.h"
 #include "platform/ui/MessageBox.h"
 
 namespace lorvane::ui {
 
 void ShowFileErrorBox(const Window* owner, const fs::FileException& error) {
-  const Application* app = Application::Current();
-  MessageBox(owner, error.Message(), app ? app->AppName() : std::string(),
-             MB_OK | MB_ICONEXCLAMATION);
+  AppMessageBox(owner, error.Message(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace lorvane::ui

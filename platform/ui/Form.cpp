@@ -2,12 +2,8 @@
 
 #include <QAbstractButton>
 
-#include "platform/ui/Automation.h"
 #include "platform/ui/ControlFactory.h"
 #include "platform/ui/DialogUnits.h"
-#include "platform/ui/DriveListWidget.h"
-#include "platform/ui/FolderListChoice.h"
-#include "platform/ui/FolderListWidget.h"
 #include "platform/ui/FrameWidget.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Screen.h"
@@ -46,7 +42,7 @@ bool Form::Create(std::string_view captionGbk, int widthTwips, int heightTwips) 
   auto* widget = new WindowWidget(this, nullptr, kFormFlags);
   AttachWidget(widget);
   widget->setWindowTitle(FromGbk(captionGbk));
-  widget->setFixedSize(TwipsToPixelsX(widthTwips), TwipsToPixelsY(heightTwips));
+  widget->SetClientSize(QSize(TwipsToPixelsX(widthTwips), TwipsToPixelsY(heightTwips)));
   ids_.clear();
   return true;
 }
@@ -66,11 +62,7 @@ Control Form::Add(std::string_view name, QWidget* widget, const Twips& at) {
   ids_.emplace(std::string(name), id);
   if (auto* button = qobject_cast<QAbstractButton*>(widget))
     QObject::connect(button, &QAbstractButton::clicked, Widget(), [this, id] { OnCommand(id); });
-  auto notify = [this, id](int code) { return [this, id, code] { OnNotify(id, code); }; };
-  if (auto* drives = dynamic_cast<DriveListWidget*>(widget))
-    drives->OnDriveChange(notify(CBN_SELCHANGE));
-  if (auto* folders = dynamic_cast<FolderListWidget*>(widget))
-    folders->OnPathChange(notify(FLN_CHANGE));
+  ConnectNotifications(widget, id);
   // A control added to a window already on screen shows at once.
   if (widget->parentWidget()->isVisible()) widget->show();
   return GetDlgItem(id);
@@ -118,9 +110,6 @@ Control Form::AddDriveList(std::string_view name, const Twips& at, std::string_v
 Control Form::AddFolderList(std::string_view name, const Twips& at, std::string_view container) {
   QWidget* parent = NewParent(name, container);
   if (!parent) return {};
-  QWidget* window = Widget();
-  Automation::Instance().SetChooser(
-      window, [window](const std::string& path) { return ChooseInFolderLists(window, path); });
   return Add(name, MakeWidget(ControlKind::FolderList, {}, parent, WS_BORDER), at);
 }
 
@@ -158,13 +147,6 @@ void Form::OnClick(std::string_view name, std::function<void()> handler) {
 
 void Form::OnChange(std::string_view name, std::function<void()> handler) {
   if (auto it = ids_.find(name); it != ids_.end()) changes_[it->second] = std::move(handler);
-}
-
-void Form::CentreOnScreen() {
-  QWidget* w = Widget();
-  if (!w) return;
-  Rect r = GetWindowRect();
-  SetPosition((ScreenWidth() - r.Width()) / 2, (ScreenHeight() - r.Height()) / 2);
 }
 
 void Form::OnCommand(int id) {

@@ -76,9 +76,6 @@ class Form : public Window {
   // A drive was chosen, a folder list's path changed.
   void OnChange(std::string_view name, std::function<void()> handler);
 
-  // Places the outer frame in the middle of the screen.
-  void CentreOnScreen();
-
   // Twips of this screen in pixels.
   static int TwipsToPixelsX(int twips);
   static int TwipsToPixelsY(int twips);

@@ -15,5 +15,7 @@ class Window;
 // Texts are GBK. `owner` may be null.
 int MessageBox(const Window* owner, std::string_view text, std::string_view caption,
                unsigned type = MB_OK);
+// The framework's box: the caption is the running program's name (empty without one).
+int AppMessageBox(const Window* owner, std::string_view text, unsigned type = MB_OK);
 
 }  // namespace lorvane::ui

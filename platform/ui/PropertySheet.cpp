@@ -10,7 +10,6 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/PropertyPage.h"
 #include "platform/ui/QtText.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowWidget.h"
 
@@ -145,9 +144,7 @@ int PropertySheet::DoModal() {
     ReleaseWidget();
     return -1;
   }
-  QWidget* w = Widget();
-  w->move((ScreenWidth() - w->frameGeometry().width()) / 2,
-          (ScreenHeight() - w->frameGeometry().height()) / 2);
+  CentreOnScreen();
   int result = RunModalLoop();
   active_ = -1;
   if (IsWindow()) {

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -11,9 +14,13 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Automation.h"
+#include "platform/ui/DriveListWidget.h"
+#include "platform/ui/FolderListChoice.h"
+#include "platform/ui/FolderListWidget.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowWidget.h"
 
@@ -111,19 +118,22 @@ Rect Window::ScreenToClient(const Rect& r) const {
 }
 
 void Window::MoveWindow(int x, int y, int cx, int cy) {
-  auto* w = Widget();
+  WindowWidget* w = GetWindowWidget();
   if (!w) return;
   QSize frameExtra = w->isWindow() ? w->frameGeometry().size() - w->size() : QSize();
   w->move(x, y);
-  QSize client(std::max(0, cx - frameExtra.width()), std::max(0, cy - frameExtra.height()));
-  if (auto* window = GetWindowWidget(); window && w->isWindow())
-    window->SetClientSize(client);
-  else
-    w->resize(client);
+  w->SetClientSize(
+      QSize(std::max(0, cx - frameExtra.width()), std::max(0, cy - frameExtra.height())));
 }
 
 void Window::SetPosition(int x, int y) {
   if (auto* w = Widget()) w->move(x, y);
+}
+
+void Window::CentreOnScreen() {
+  if (!Widget()) return;
+  Rect r = GetWindowRect();
+  SetPosition((ScreenWidth() - r.Width()) / 2, (ScreenHeight() - r.Height()) / 2);
 }
 
 void Window::SetSize(int cx, int cy) {
@@ -246,6 +256,25 @@ void Window::RegisterControl(int id, QWidget* control) {
   control->setProperty(kControlIdProperty, id);
   if (id != IDC_STATIC) state_->controls[id] = control;
   if (auto* w = GetWindowWidget()) w->WatchInput(control);
+}
+
+void Window::ConnectNotifications(QWidget* w, int id) {
+  QWidget* window = Widget();
+  auto notify = [this, id](int code) { return [this, id, code] { OnNotify(id, code); }; };
+  if (auto* list = qobject_cast<QListWidget*>(w)) {
+    QObject::connect(list, &QListWidget::currentRowChanged, window, notify(LBN_SELCHANGE));
+    QObject::connect(list, &QListWidget::itemDoubleClicked, window, notify(LBN_DBLCLK));
+  } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+    QObject::connect(line, &QLineEdit::textChanged, window, notify(EN_CHANGE));
+  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+    QObject::connect(plain, &QPlainTextEdit::textChanged, window, notify(EN_CHANGE));
+  } else if (auto* drives = dynamic_cast<DriveListWidget*>(w)) {
+    drives->OnDriveChange(notify(CBN_SELCHANGE));
+  } else if (auto* folders = dynamic_cast<FolderListWidget*>(w)) {
+    folders->OnPathChange(notify(FLN_CHANGE));
+    Automation::Instance().SetChooser(
+        window, [window](const std::string& path) { return ChooseInFolderLists(window, path); });
+  }
 }
 
 QWidget* Window::FindControl(int id) const {

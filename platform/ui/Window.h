@@ -46,6 +46,8 @@ class Window {
   void MoveWindow(int x, int y, int cx, int cy);
   void SetPosition(int x, int y);
   void SetSize(int cx, int cy);
+  // Places the outer frame in the middle of the screen.
+  void CentreOnScreen();
 
   // Showing also raises and activates the window (SW_SHOW).
   void ShowWindow(bool show);
@@ -121,6 +123,9 @@ class Window {
   WindowWidget* GetWindowWidget() const;
   // Registers a control widget under its id (its lorvane id property is set too).
   void RegisterControl(int id, QWidget* control);
+  // Sends the notifications of a control to OnNotify (the codes above); a folder list also
+  // lets the automation's "choose" reach the window's drive and folder lists.
+  void ConnectNotifications(QWidget* control, int id);
   // The control widget of an id; a property sheet also looks in its active page.
   virtual QWidget* FindControl(int id) const;
 
