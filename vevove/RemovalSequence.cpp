@@ -128,8 +128,8 @@ void RemovalSequence::RemoveFile(const std::string& path, std::uint64_t& done,
 
 bool RemovalSequence::DeleteListed(const std::string& path, std::uint64_t& size) {
   const auto result = remover_.ResetAndDelete(path, size);
-  if (result == fs::LinkFreeRemover::Result::Refused) refused_.push_back(path);
-  return result != fs::LinkFreeRemover::Result::Refused;
+  if (result == fs::LinkFreeRemover::Removal::Refused) refused_.push_back(path);
+  return result != fs::LinkFreeRemover::Removal::Refused;
 }
 
 void RemovalSequence::DeleteKey(Root root, const std::string& subkey) {

@@ -85,14 +85,15 @@ int OpenFolderBeneath(const Way& way) {
   return static_cast<int>(::syscall(SYS_openat2, root.Get(), way.below.c_str(), &how, sizeof how));
 }
 
-LinkFreeRemover::Result Failed() {
+// A failed removal, with the last error recorded as DeleteFile records it.
+LinkFreeRemover::Removal RemovalFailed() {
   Fail();
-  return LinkFreeRemover::Result::Failed;
+  return LinkFreeRemover::Removal::Failed;
 }
 
-LinkFreeRemover::Result Failed(std::uint32_t error) {
+LinkFreeRemover::Removal RemovalFailed(std::uint32_t error) {
   Fail(error);
-  return LinkFreeRemover::Result::Failed;
+  return LinkFreeRemover::Removal::Failed;
 }
 
 // The entry is opened to take it exclusively; a link is not followed (ELOOP).
@@ -146,8 +147,8 @@ std::uint64_t LinkFreeRemover::SizeOf(std::string_view path) {
   return GetFileSize(path).value_or(0);
 }
 
-LinkFreeRemover::Result LinkFreeRemover::ResetAndDelete(std::string_view path,
-                                                        std::uint64_t& size) {
+LinkFreeRemover::Removal LinkFreeRemover::ResetAndDelete(std::string_view path,
+                                                         std::uint64_t& size) {
   size = 0;
   // The next file of the folder held: its name as written is tried there first, as the path
   // mapping tries it, with no walk from the root.
@@ -157,33 +158,33 @@ LinkFreeRemover::Result LinkFreeRemover::ResetAndDelete(std::string_view path,
       return DeleteIn(folder_.Get(), held->first, held->second, std::move(entry), size);
   }
   const auto way = WayTo(path);
-  if (!way) return Failed(kErrorPathNotFound);
-  if (!way->resolved.exists) return Failed(kErrorFileNotFound);
+  if (!way) return RemovalFailed(kErrorPathNotFound);
+  if (!way->resolved.exists) return RemovalFailed(kErrorFileNotFound);
   if (!folder_.Valid() || folderHost_ != way->folder) {
     folder_ = UniqueFd(OpenFolderBeneath(*way));
     folderHost_ = folder_.Valid() ? way->folder : std::string();
-    if (!folder_.Valid()) return IsLinkError(errno) ? Result::Refused : Failed();
+    if (!folder_.Valid()) return IsLinkError(errno) ? Removal::Refused : RemovalFailed();
   }
   UniqueFd entry(::openat(folder_.Get(), way->name.c_str(), kOpenFlags));
   return DeleteIn(folder_.Get(), way->name, way->resolved.host.native(), std::move(entry), size);
 }
 
-LinkFreeRemover::Result LinkFreeRemover::DeleteIn(int folder, const std::string& entry,
-                                                  const std::string& host, UniqueFd held,
-                                                  std::uint64_t& size) {
+LinkFreeRemover::Removal LinkFreeRemover::DeleteIn(int folder, const std::string& entry,
+                                                   const std::string& host, UniqueFd held,
+                                                   std::uint64_t& size) {
   const char* name = entry.c_str();
   struct stat st {};
   if (held.Valid() ? ::fstat(held.Get(), &st) != 0
                    : ::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-    return Failed();
+    return RemovalFailed();
   if (S_ISLNK(st.st_mode)) {
     // The link goes itself; its size is what it points at, as the first look at the listed
     // files counted it.
     struct stat target {};
     if (::fstatat(folder, name, &target, 0) == 0 && S_ISREG(target.st_mode)) size = target.st_size;
-    return Unlink(folder, entry, host) ? Result::Deleted : Result::Failed;
+    return Unlink(folder, entry, host) ? Removal::Deleted : Removal::Failed;
   }
-  if (S_ISDIR(st.st_mode)) return Failed(kErrorAccessDenied);
+  if (S_ISDIR(st.st_mode)) return RemovalFailed(kErrorAccessDenied);
   size = static_cast<std::uint64_t>(st.st_size);
   // Every open File and running program of the layer holds a shared lock; the exclusive one is
   // kept until the name is gone. A file we cannot open is deleted as DeleteFile does.
@@ -200,19 +201,20 @@ LinkFreeRemover::Result LinkFreeRemover::DeleteIn(int folder, const std::string&
     const mode_t writable = (st.st_mode | S_IWUSR) & 07777;
     if (held.Valid() ? ::fchmod(held.Get(), writable) != 0
                      : ::fchmodat(folder, name, writable, 0) != 0)
-      return Failed();
+      return RemovalFailed();
   }
   if (!free) {
     ClearStoredBits(held.Get());
-    return Failed(lockError == EWOULDBLOCK ? kErrorSharingViolation : ErrorFromErrno(lockError));
+    return RemovalFailed(lockError == EWOULDBLOCK ? kErrorSharingViolation
+                                                  : ErrorFromErrno(lockError));
   }
   // A deleted file keeps no attributes: they are cleared where the file stays, under another
   // name or because the deletion failed.
   if (held.Valid() && st.st_nlink > 1) ClearStoredBits(held.Get());
-  if (Unlink(folder, entry, host)) return Result::Deleted;
+  if (Unlink(folder, entry, host)) return Removal::Deleted;
   const std::uint32_t error = LastError();
   if (held.Valid()) ClearStoredBits(held.Get());
-  return Failed(error);
+  return RemovalFailed(error);
 }
 
 }  // namespace lorvane::fs

@@ -20,7 +20,7 @@ bool ReachedThroughLink(std::string_view path);
 
 class LinkFreeRemover {
  public:
-  enum class Result {
+  enum class Removal {
     Deleted,
     Failed,   // as DeleteFile fails (last error set); a missing file too
     Refused,  // reached through a link: nothing was touched
@@ -30,7 +30,7 @@ class LinkFreeRemover {
   // file, with one look at the file, made through a descriptor of the file's folder that was
   // opened without passing a link; consecutive files of one folder share that descriptor.
   // size: the file's size as GetStatus gives it (0 when missing or a folder).
-  Result ResetAndDelete(std::string_view path, std::uint64_t& size);
+  Removal ResetAndDelete(std::string_view path, std::uint64_t& size);
   // The size GetFileSize gives (0 when nothing is there), looked up in the folder held when
   // path lies in it; a folder reached without passing a link is held for the next file.
   std::uint64_t SizeOf(std::string_view path);
@@ -41,8 +41,8 @@ class LinkFreeRemover {
   std::optional<std::pair<std::string, std::string>> InHeldFolder(std::string_view path) const;
   // The reset and deletion of entry of folder (host: its host path), held: the entry opened
   // (invalid when it could not be).
-  Result DeleteIn(int folder, const std::string& entry, const std::string& host, UniqueFd held,
-                  std::uint64_t& size);
+  Removal DeleteIn(int folder, const std::string& entry, const std::string& host, UniqueFd held,
+                   std::uint64_t& size);
 
   std::string folderHost_;  // the host folder folder_ was opened for
   UniqueFd folder_;

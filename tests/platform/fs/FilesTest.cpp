@@ -144,7 +144,7 @@ TEST_F(FilesTest, DeleteRefusesReadOnlyFilesAndFolders) {
 // As SetAttributes(normal) and DeleteFile one after the other: what stays has normal
 // attributes and keeps its creation time.
 TEST_F(FilesTest, ResetAndDeleteIsTheResetThenTheDeletion) {
-  constexpr auto Deleted = LinkFreeRemover::Result::Deleted;
+  constexpr auto Deleted = LinkFreeRemover::Removal::Deleted;
   const FileTime creation = 130'000'000'000'000'000;
   struct Case {
     const char* path;
@@ -176,9 +176,9 @@ TEST_F(FilesTest, ResetAndDeleteIsTheResetThenTheDeletion) {
   }
   LinkFreeRemover remover;
   std::uint64_t size = 1;
-  EXPECT_EQ(remover.ResetAndDelete("C:\\none.txt", size), LinkFreeRemover::Result::Failed);
+  EXPECT_EQ(remover.ResetAndDelete("C:\\none.txt", size), LinkFreeRemover::Removal::Failed);
   EXPECT_EQ(size, 0u);
-  EXPECT_EQ(remover.ResetAndDelete("C:\\WINDOWS", size), LinkFreeRemover::Result::Failed);
+  EXPECT_EQ(remover.ResetAndDelete("C:\\WINDOWS", size), LinkFreeRemover::Removal::Failed);
   EXPECT_TRUE(Exists("C:\\WINDOWS"));
   // A link goes itself; what it points at keeps its bytes and attributes.
   Write("C:\\target.txt", "abc");
